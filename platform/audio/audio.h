@@ -1,0 +1,51 @@
+#pragma once
+// Clips and audio sources. A source holds a clip and plays it through the audio device the app
+// provides (SDL_mixer in a window, a silent device that still keeps time in headless runs).
+#include <memory>
+#include <string>
+
+#include "platform/core/object.h"
+
+namespace eng {
+
+struct AudioClip {
+  std::string name;
+  float length = 0;            // seconds
+  std::shared_ptr<void> data;  // the device's own decoded form
+};
+
+class AudioSource;
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual void Play(AudioSource& s) = 0;
+  virtual void Pause(AudioSource& s) = 0;
+  virtual void UnPause(AudioSource& s) = 0;
+  virtual void Stop(AudioSource& s) = 0;
+  virtual bool IsPlaying(const AudioSource& s) const = 0;
+  virtual float Time(const AudioSource& s) const = 0;  // seconds into the clip
+  virtual void Forget(AudioSource& s) = 0;             // the source is going away
+};
+
+class AudioSource : public Component {
+ public:
+  ~AudioSource() override;
+  std::shared_ptr<AudioClip> clip;
+  float volume = 1;
+  bool loop = false;
+  bool mute = false;
+
+  void Play();
+  void Pause();
+  void UnPause();
+  void Stop();
+  bool isPlaying() const;
+  float time() const;
+
+  int channel = -1;  // the device's bookkeeping
+ private:
+  AudioDevice* device() const;
+};
+
+}  // namespace eng

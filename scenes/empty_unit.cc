@@ -1,0 +1,1 @@
+// Lets the library target exist before the folder holds any other source.
