@@ -1,0 +1,57 @@
+#include "platform/doc/url.h"
+
+#include <array>
+
+namespace doc {
+namespace {
+
+constexpr std::string_view kEscapedPunctuation = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
+
+constexpr std::array<bool, 256> MakeEscapeTable() {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) table[byte] = byte < 32 || byte > 126;
+  for (const char c : kEscapedPunctuation) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}
+
+constexpr std::array<bool, 256> kMustEscape = MakeEscapeTable();
+
+}  // namespace
+
+std::string UrlEscape(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == ' ') {
+      out.push_back('+');
+    } else if (kMustEscape[byte]) {
+      out.push_back('%');
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 0xF]);
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string Query(std::string_view path, std::span<const QueryParam> params) {
+  std::string out(path);
+  char separator = '?';
+  for (const QueryParam& param : params) {
+    out.push_back(separator);
+    out.append(param.key);
+    out.push_back('=');
+    out.append(param.value);
+    separator = '&';
+  }
+  return out;
+}
+
+std::string Query(std::string_view path, std::initializer_list<QueryParam> params) {
+  return Query(path, std::span<const QueryParam>(params.begin(), params.size()));
+}
+
+}  // namespace doc
