@@ -205,6 +205,14 @@ bool Engine::LoadSceneNow(const std::string& requested) {
   return true;
 }
 
+void Engine::Shutdown() {
+  for (auto& o : objects_)
+    if (!o->transform().parent()) MarkDestroy(o.get());
+  FlushDestroyed();
+  active_.clear();
+  pending_.clear();
+}
+
 void Engine::RemoveSystem(EngineSystem* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
 
 // ---------------------------------------------------------------- the frame

@@ -91,6 +91,9 @@ class Engine {
 
   // --- the frame
   void Frame(double deltaSeconds);
+  // Destroys every object, the kept ones too (OnDestroy runs); the engine is empty afterwards.
+  // Programs call it before tearing down the services the objects use.
+  void Shutdown();
 
   GameTime& time() { return time_; }
   const GameTime& time() const { return time_; }

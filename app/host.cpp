@@ -1,0 +1,125 @@
+#include "app/host.h"
+
+#include <filesystem>
+
+#include "game/GameServices.h"
+#include "game/Language.h"
+#include "platform/audio/open_audio.h"
+#include "platform/draw/render_system.h"
+#include "platform/draw/sdl_painter.h"
+#include "platform/net/web_client.h"
+#include "platform/res/resources.h"
+#include "platform/store/data_folder.h"
+#include "platform/store/settings_store.h"
+#include "platform/system/device_language.h"
+#include "platform/system/url_opener.h"
+#include "platform/text/sdl_text_system.h"
+#include "platform/ui/ui_system.h"
+#include "scenes/game_scenes.h"
+#include "scenes/sounds.h"
+
+namespace app {
+
+// Polls the web client once per frame, before the routines that wait for answers resume.
+class WebPolling : public eng::EngineSystem {
+ public:
+  explicit WebPolling(net::WebClient& web) : web_(web) {}
+  void OnFrameStart(eng::Engine&) override { web_.Poll(); }
+
+ private:
+  net::WebClient& web_;
+};
+
+// The address of the game's web service (a setting of the program).
+struct ServerAddress {
+  std::string url;
+};
+
+struct GameHost::Services {
+  BuildInfo build;
+  DeviceInfo device;
+  UrlOpener opener;
+  scenes::ClipLoader clips;
+  ServerAddress server;
+  std::unique_ptr<WebPolling> polling;
+  std::unique_ptr<eng::SdlTextSystem> text;
+  eng::OpenedAudio audio;
+};
+
+GameHost::GameHost(HostOptions options) : options_(std::move(options)), engine_(std::make_unique<eng::Engine>()) {}
+
+GameHost::~GameHost() {
+  // The objects go first: they use every service; the engine itself goes last (members are
+  // destroyed in reverse order, and it is the first).
+  engine_->Shutdown();
+}
+
+bool GameHost::Init(std::string* error) {
+  eng::Engine& e = *engine_;
+  const char* product = options_.landscape ? "dunmere" : "tesselane";
+  std::filesystem::path root = options_.dataDir;
+  if (root.empty()) {
+    auto def = store::DefaultDataRoot(product);
+    if (!def) return *error = "no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir", false;
+    root = *def;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(root, ec);
+  std::string message;
+  prefs_ = store::SettingsStore::Open(root / "settings.sqlite", &message);
+  if (!prefs_) return *error = "cannot open the settings in " + root.string() + ": " + message, false;
+  notice_ = message;
+  data_ = std::make_unique<store::DataFolder>(root);
+  resources_ = std::make_unique<eng::Resources>();
+  web_ = std::make_unique<net::WebClient>();
+  services_ = std::make_unique<Services>();
+  Services& s = *services_;
+
+  if (options_.seed) e.random().Seed(*options_.seed);
+  if (options_.now) e.clock().SetFixedStart(*options_.now, &e.time());
+  int w = options_.screenW, h = options_.screenH;
+  if (w <= 0 || h <= 0) {
+    w = options_.landscape ? 640 : 360;
+    h = options_.landscape ? 360 : 640;
+  }
+  e.SetScreenSize(w, h);
+
+  s.build.portrait = !options_.landscape;
+  s.device.language = eng::DeviceLanguageName();
+  s.opener.open = [](const std::string& url) { return eng::OpenAddress(url); };
+  s.server.url = options_.server;
+  s.clips.load = [&e](const std::string& path) { return eng::LoadClip(e, path); };
+  e.Provide<store::SettingsStore>(prefs_.get());
+  e.Provide<store::DataFolder>(data_.get());
+  e.Provide<eng::Resources>(resources_.get());
+  e.Provide<net::WebClient>(web_.get());
+  e.Provide<BuildInfo>(&s.build);
+  e.Provide<DeviceInfo>(&s.device);
+  e.Provide<UrlOpener>(&s.opener);
+  e.Provide<scenes::ClipLoader>(&s.clips);
+  e.Provide<ServerAddress>(&s.server);
+  s.polling = std::make_unique<WebPolling>(*web_);
+  e.AddSystem(s.polling.get());
+
+  s.text = std::make_unique<eng::SdlTextSystem>();
+  e.Provide<eng::TextSystem>(s.text.get());
+  e.Provide<eng::TextMeasurer>(s.text.get());
+  s.audio = eng::OpenAudio(e, !options_.headless);
+
+  if (options_.headless) {
+    std::string why;
+    headlessPainter_ = eng::SdlPainter::CreateHeadless(w, h, &why);
+    if (!headlessPainter_) return *error = "cannot make a drawing surface: " + why, false;
+    AttachPainter(headlessPainter_.get());
+  }
+  ui_ = std::make_unique<eng::UiSystem>(e);
+  scenes::RegisterGameScenes(e, !options_.landscape);
+  return true;
+}
+
+void GameHost::AttachPainter(eng::SdlPainter* painter) {
+  if (render_) engine_->RemoveSystem(render_.get());
+  render_ = std::make_unique<eng::RenderSystem>(*engine_, *painter);
+}
+
+}  // namespace app

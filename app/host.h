@@ -1,0 +1,76 @@
+#pragma once
+// Everything a program of the game needs around the engine: the settings store, the data folder,
+// shipped resources, web requests, text, UI, drawing and sound, and the game's scenes.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace eng {
+class RenderSystem;
+class SdlPainter;
+class UiSystem;
+class Resources;
+class TextSystem;
+}  // namespace eng
+namespace store {
+class SettingsStore;
+class DataFolder;
+}  // namespace store
+namespace net {
+class WebClient;
+}
+
+namespace app {
+
+struct HostOptions {
+  bool landscape = false;
+  bool headless = true;
+  std::string dataDir;  // empty: the product's folder under $XDG_DATA_HOME
+  std::optional<uint64_t> seed;
+  std::optional<double> now;  // universal time, seconds since 1970
+  std::string server = "http://127.0.0.1:8780";
+  int screenW = 0, screenH = 0;  // 0: the build's reference screen
+};
+
+class GameHost {
+ public:
+  explicit GameHost(HostOptions options);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // Opens the store and the data folder and sets up the services; false with a message when the
+  // game cannot run (no writable data folder, no drawing surface).
+  bool Init(std::string* error);
+  // For a window: the painter comes from the window's renderer instead of a headless surface.
+  void AttachPainter(eng::SdlPainter* painter);
+
+  eng::Engine& engine() { return *engine_; }
+  eng::RenderSystem* render() { return render_.get(); }
+  eng::UiSystem* ui() { return ui_.get(); }
+  store::SettingsStore& prefs() { return *prefs_; }
+  const HostOptions& options() const { return options_; }
+  // A notice for the player from start-up (a damaged settings file set aside), or empty.
+  const std::string& startupNotice() const { return notice_; }
+  // The frame time of headless runs.
+  static constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+ private:
+  struct Services;
+  HostOptions options_;
+  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<store::SettingsStore> prefs_;
+  std::unique_ptr<store::DataFolder> data_;
+  std::unique_ptr<eng::Resources> resources_;
+  std::unique_ptr<net::WebClient> web_;
+  std::unique_ptr<eng::SdlPainter> headlessPainter_;
+  std::unique_ptr<eng::RenderSystem> render_;
+  std::unique_ptr<eng::UiSystem> ui_;
+  std::unique_ptr<Services> services_;
+  std::string notice_;
+};
+
+}  // namespace app

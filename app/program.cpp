@@ -1,0 +1,128 @@
+#include "app/program.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/host.h"
+#include "app/runner.h"
+#include "game/LevelSelection.h"
+#include "game/LevelStructure.h"
+#include "platform/core/time.h"
+#include "platform/res/resources.h"
+#include "platform/window/window.h"
+
+namespace app {
+
+namespace {
+
+// Where the window opens: a level (its file through the level structure), a board file, or the menu.
+void OpenFirstScene(GameHost& host, int level, const std::string& boardFile, bool landscape) {
+  eng::Engine& e = host.engine();
+  std::string game = landscape ? "base_landscape" : "base";
+  if (level > 0) {
+    auto text = e.service<eng::Resources>()->Text(landscape ? "Levels_landscape/level_structure" : "Levels/level_structure");
+    auto structure = LevelStructure::Parse(text.value_or("{}"));
+    LevelSelection::level = level;
+    LevelSelection::game_id = structure.FileOf(level);
+    e.LoadSceneNow(game);
+    return;
+  }
+  if (!boardFile.empty()) {
+    std::ifstream in(boardFile, std::ios::binary);
+    std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LevelSelection::is_commahjong = true;
+    LevelSelection::level = -1;
+    LevelSelection::json_commahjong = json;
+    e.LoadSceneNow(game);
+    return;
+  }
+  e.LoadSceneNow(landscape ? "main_menu_landscape" : "main_menu");
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, bool landscapeBuild) {
+  const char* product = landscapeBuild ? "Dunmere" : "Tesselane";
+  CLI::App cli{std::string(product) + ": Mahjong solitaire. Without options it opens the game in a window."};
+  HostOptions opt;
+  opt.landscape = landscapeBuild;
+  bool headless = false;
+  std::string script, now;
+  std::vector<int> screen;
+  int level = 0;
+  uint64_t seed = 0;
+  std::string board;
+  cli.add_flag("--headless", headless, "Run the scenario runner without a window (needs --script)");
+  cli.add_flag("--landscape", opt.landscape, "The landscape build (Dunmere)");
+  cli.add_option("--data-dir", opt.dataDir, "The folder for the player's data (default: under $XDG_DATA_HOME)");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed the random source (repeatable deals)");
+  cli.add_option("--now", now, "Start the clock at this universal time, YYYY-MM-DDTHH:MM:SS");
+  cli.add_option("--server", opt.server, "Address of the game's web service")->capture_default_str();
+  cli.add_option("--script", script, "Scenario script to run headless ('-' reads standard input)");
+  cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
+  cli.add_option("--level", level, "Open the game screen on this numbered level");
+  cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (*seedOpt) opt.seed = seed;
+  if (!now.empty()) {
+    double t;
+    if (!eng::WallClock::ParseIso(now, &t)) {
+      std::cerr << "--now: not a moment of the form YYYY-MM-DDTHH:MM:SS: " << now << "\n";
+      return 2;
+    }
+    opt.now = t;
+  }
+  if (screen.size() == 2) {
+    if (screen[0] < 16 || screen[1] < 16 || screen[0] > 8192 || screen[1] > 8192) {
+      std::cerr << "--screen: sizes from 16 to 8192 pixels\n";
+      return 2;
+    }
+    opt.screenW = screen[0];
+    opt.screenH = screen[1];
+  }
+  opt.headless = headless;
+  if (headless && script.empty()) {
+    std::cerr << "--headless needs --script FILE (or - for standard input)\n";
+    return 2;
+  }
+
+  if (headless) {
+    GameHost host(opt);
+    std::string error;
+    if (!host.Init(&error)) {
+      std::cerr << error << "\n";
+      return 2;
+    }
+    if (script == "-") return RunScript(host, std::cin, "stdin", std::cout, std::cerr);
+    std::ifstream in(script);
+    if (!in) {
+      std::cerr << "cannot read the script " << script << "\n";
+      return 2;
+    }
+    return RunScript(host, in, script, std::cout, std::cerr);
+  }
+
+  eng::WindowOptions wo;
+  wo.title = product;
+  wo.width = opt.screenW > 0 ? opt.screenW : (opt.landscape ? 640 : 360);
+  wo.height = opt.screenH > 0 ? opt.screenH : (opt.landscape ? 360 : 640);
+  eng::Window window(wo);
+  std::string error;
+  if (!window.Open(&error)) {
+    std::cerr << "cannot open a window: " << error << "\n";
+    return 1;
+  }
+  GameHost host(opt);
+  if (!host.Init(&error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  host.AttachPainter(&window.painter());
+  OpenFirstScene(host, level, board, opt.landscape);
+  window.Run(host.engine());
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+// The headless scenario runner: one command a line, driving the real game with a simulated clock.
+#include <iosfwd>
+#include <string>
+
+namespace app {
+
+class GameHost;
+
+// Exit status: 0 when every line ran, 1 on a failed expect or an unknown object, 2 on a bad line.
+int RunScript(GameHost& host, std::istream& script, const std::string& scriptName, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,276 @@
+// The game screen opening: the hand-off record, the board's source, the model and the tiles.
+#include "game/BoardManager.h"
+
+#include "game/AdManager.h"
+#include "game/CameraController.h"
+#include "game/GameServices.h"
+#include "game/Languages_Board.h"
+#include "game/LevelSelection.h"
+#include "game/SaveGame.h"
+#include "game/TileManager.h"
+#include "game/TodayText.h"
+#include "platform/core/physics.h"
+#include "platform/doc/lenient.h"
+#include "platform/doc/stored_document.h"
+#include "platform/res/resources.h"
+
+using namespace eng;
+
+namespace {
+const char* kMyMahjongPrefix = "/mymahjong_";
+std::string MyMahjongFile(int n) { return kMyMahjongPrefix + std::to_string(n) + ".json"; }
+}  // namespace
+
+void BoardManager::Awake() {
+  shop.hooks.playSound = [this](const std::string& n) { Play_Sound(n); };
+  shop.hooks.showBalance = [this](int coins) { Set_text_balance(coins); };
+  shop.hooks.apply = [this](const CatalogueItem& item) {
+    if (item.tile) ChangeTileStyle(item.id);
+    else if (cam) cam->ChangeBGStyle(item.id);
+  };
+  shop.hooks.sliding = [this] { return customizeSliding; };
+  shop.hooks.slide = [this](Vec2 popup, Vec2 customize) {
+    customizeSliding = true;
+    StartSlide(shop.PurchaseContainer, popup, 10, nullptr, "SlidePurchase");
+    StartSlide(CustomizeContainer, customize, 10, [this] { customizeSliding = false; }, "SlideCustomize");
+  };
+
+  // 1. The hand-off record first.
+  level = LevelSelection::level;
+  game_id = LevelSelection::game_id;
+  game_of_the_day = LevelSelection::game_of_the_day;
+  is_mahjong = LevelSelection::is_mymahjong;
+  is_comMahjong = LevelSelection::is_commahjong;
+
+  // 2. The board's source, and the menu panel to come back to.
+  auto& res = *engine().service<Resources>();
+  if (is_mahjong) {
+    LevelSelection::center_menu_on_editor = true;
+    LevelSelection::center_menu_on_community = false;
+    if (!DataDir(engine()).Exists(MyMahjongFile(LevelSelection::mymahjong))) return LeaveForMenu("");
+  } else {
+    LevelSelection::center_menu_on_editor = false;
+    LevelSelection::center_menu_on_community = is_comMahjong;
+    if (is_comMahjong) {
+      if (LevelSelection::json_commahjong.empty()) return LeaveForMenu("");
+    } else {
+      std::optional<std::string> text;
+      if (portrait_mode) {
+        for (auto& a : LevelAssets)
+          if (a.name == "level_" + std::to_string(game_id)) {
+            text = res.Text(a.path);
+            break;
+          }
+      } else {
+        text = res.Text("Levels_landscape/level_" + std::to_string(game_id));
+      }
+      if (!text) return LeaveForMenu("");
+      levelText_ = std::move(*text);
+    }
+  }
+
+  // 3.-6. Settings and the play state.
+  auto& prefs = Prefs(engine());
+  today = TodayText(engine());
+  no_ads = prefs.HasKey("noads");
+  selected = false;
+  sTile_x = sTile_y = sTile_f = 0;
+  gameEnded = gamePaused = false;
+  game_has_been_hinted = game_has_been_shuffled = false;
+  player_can_move = true;
+  is_hinting = false;
+  updateTimer = true;
+  timer = target_timer = 0;
+  width_Tile = 2.9f;
+  length_Tile = 4.1f;
+  autoZoom = prefs.GetString("autozoom") != "no";
+  if (!autoZoom && autoZoomBtn) autoZoomBtn->sprite = SpriteNoZoom;
+  hasSound = prefs.GetString("sound") != "no";
+  if (!hasSound && soundBtn) soundBtn->sprite = SpriteNoSound;
+  auto sources = gameObject()->GetComponents<AudioSource>();
+  mainAudioSource_ = sources.empty() ? nullptr : sources[0];
+  startAudioSource_ = sources.size() > 1 ? sources[1] : nullptr;
+
+  // 7. The face pictures: the daily board is always gold.
+  selected_sprite_obj = &PictureSetFor(game_of_the_day ? "gold" : prefs.GetString("tile"));
+
+  // 8. The board.
+  Load_board();
+  if (sourceMissing_) return;
+  Create_new_board();
+  if (cam) cam->SetCamera();
+  Play_Sound("start");
+  if (saveGame) saveGame->LoadInitialPlayerData();
+
+  // 9.-10.
+  if (game_of_the_day) SetupGameOfTheDay();
+  if (level <= 1 && customize_button) customize_button->SetActive(false);
+}
+
+void BoardManager::LeaveForMenu(const std::string& message) {
+  sourceMissing_ = true;
+  player_can_move = false;
+  updateTimer = false;
+  if (!message.empty()) LevelSelection::menu_message = message;
+  GoToHome();
+}
+
+void BoardManager::GoToHome() {
+  if (auto* ads = AdManager::instance) ads->DestroyBanner();
+  engine().LoadScene("main_menu");
+}
+
+void BoardManager::Start() {
+  if (sourceMissing_) return;
+  SetCaption();
+  static const int badgeLevels[] = {9, 40, 90, 230, 290, 310, 340, 380, 420};
+  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
+  if (Notification) {
+    bool badge = false;
+    for (int l : badgeLevels) badge |= numbered && level == l;
+    Notification->SetActive(badge);
+  }
+  if (Rewarded10level) Rewarded10level->SetActive(false);
+  if (level > 1 || is_comMahjong || game_of_the_day || is_mahjong) {
+    if (auto* ads = AdManager::instance) ads->RequestBanner();
+    if (cam) cam->SetBannerPadding();
+  }
+  GrantReward10level();
+}
+
+void BoardManager::SetCaption() {
+  if (!LevelCountText || !lang) return;
+  if (game_of_the_day) {
+    LevelCountText->text = lang->game_of_day;
+    if (customize_button) customize_button->SetActive(false);
+  } else if (is_mahjong) {
+    LevelCountText->text = lang->your_mahjong_str;
+  } else if (is_comMahjong) {
+    LevelCountText->text = lang->community_str;
+  } else {
+    LevelCountText->text = lang->LevelCaption(level);
+  }
+}
+
+void BoardManager::Update() {
+  if (sourceMissing_) return;
+  TimerStep();
+  if (cam) {
+    cam->PinchAndZoom();
+    cam->PanCamera();
+  }
+  HandleTaps();
+  if (engine().input().backPressed()) BackKey();
+}
+
+void BoardManager::Load_board() {
+  // The document of the source found at scene open.
+  nlohmann::ordered_json doc;
+  LayoutSource source = LayoutSource::Shipped;
+  if (is_mahjong) {
+    source = LayoutSource::Edited;
+    auto bytes = DataDir(engine()).ReadAll(MyMahjongFile(LevelSelection::mymahjong));
+    auto decoded = doc::DecodeStored(bytes.value_or(""));
+    if (!bytes || !decoded.ok()) return LeaveForMenu("This board could not be read.");
+    doc = std::move(decoded.value);
+  } else if (is_comMahjong) {
+    source = LayoutSource::Community;
+    doc = nlohmann::ordered_json::parse(LevelSelection::json_commahjong, nullptr, false);
+    if (doc.is_discarded()) return LeaveForMenu("This board could not be played.");
+  } else {
+    doc = nlohmann::ordered_json::parse(levelText_, nullptr, false);
+  }
+  std::string why;
+  auto layout = ReadBoardLayout(doc, source, &why);
+  if (!layout) return LeaveForMenu("This board could not be played: " + why);
+
+  _X_tiles = layout->width;
+  _Y_tiles = layout->height;
+  _Floors = layout->floors;
+  _Total = layout->total;
+  tiles_left = _Total;
+  auto& prefs = Prefs(engine());
+  seconds_per_tile = prefs.HasKey("seconds_per_tile") ? prefs.GetFloat("seconds_per_tile") : 4.0f;
+  target_timer = std::floor(seconds_per_tile * tiles_left / 10) * 10;
+
+  size_t cells = static_cast<size_t>(_Floors) * _X_tiles * _Y_tiles;
+  grid_.assign(cells, 0);
+  tiles_.assign(cells, nullptr);
+  for (const GridPos& p : layout->positions) {
+    board_array_master(p.f, p.c, p.r) = 1;
+    GameObject* t = engine().Instantiate(base_tile_model, &transform());
+    if (!t) continue;
+    t->transform().setLocalPosition({0.3f * p.f + width_Tile * p.c, p.f + 0.1f * (_X_tiles + _Y_tiles - p.c - p.r),
+                                     0.5f * p.f + length_Tile * p.r});
+    t->transform().setLocalRotation(Quat::AngleAxis(90, {1, 0, 0}));
+    auto* box = t->AddComponent<BoxCollider>();
+    box->size = {2 * width_Tile, 2 * length_Tile, 0.4f};
+    auto* tm = t->AddComponent<TileManager>();
+    tm->board = this;
+    tm->tile = t;
+    tm->_x = p.c;
+    tm->_y = p.r;
+    tm->_f = p.f;
+    tm->_moveable = false;
+    tiles_array(p.f, p.c, p.r) = tm;
+  }
+}
+
+void BoardManager::Create_new_board() {
+  // The face list: the 42 faces shuffled, then pair k takes face k mod 42.
+  tiles_types.assign(_Total, 0);
+  std::array<int, 42> faces;
+  for (int i = 0; i < 42; ++i) faces[i] = i;
+  auto& rnd = engine().random();
+  for (int i = 0; i < 41; ++i) std::swap(faces[i], faces[rnd.Range(i, 42)]);
+  for (int k = 0; 2 * k < _Total; ++k) {
+    tiles_types[2 * k] = faces[k % 42];
+    if (2 * k + 1 < _Total) tiles_types[2 * k + 1] = faces[k % 42];
+  }
+
+  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
+  if (numbered && level == 1)
+    FixedDealOfLevel1();
+  else
+    Assign_Tiles();
+
+  RevealInBoardOrder();
+  Highlight_moveable_tiles();
+}
+
+void BoardManager::RevealInBoardOrder() {
+  int k = 0;
+  for (int f = 0; f < _Floors; ++f)
+    for (int r = _Y_tiles - 1; r >= 0; --r)
+      for (int c = _X_tiles - 1; c >= 0; --c)
+        if (board_array_master(f, c, r) > 0 && tiles_array(f, c, r)) tiles_array(f, c, r)->Appear(k++ * 0.01f);
+}
+
+void BoardManager::FixedDealOfLevel1() {
+  static const int kFaces[8] = {30, 9, 33, 33, 9, 30, 19, 19};
+  for (int i = 0; i < 8 && i < _Total; ++i) tiles_types[i] = kFaces[i];
+  if (TutorialContainer) TutorialContainer->SetActive(true);
+  int i = 0;
+  for (int f = 0; f < _Floors; ++f)
+    for (int r = 0; r < _Y_tiles; ++r)
+      for (int c = 0; c < _X_tiles; ++c) {
+        TileManager* t = board_array_master(f, c, r) > 0 ? tiles_array(f, c, r) : nullptr;
+        if (!t) continue;
+        board_array_master(f, c, r) = 1;
+        t->_moveable = false;
+        t->Appear(i * 0.01f);
+        int face = i < _Total ? tiles_types[i] : 0;
+        t->SetFace(face, selected_sprite_obj && face < static_cast<int>(selected_sprite_obj->size())
+                             ? (*selected_sprite_obj)[face]
+                             : nullptr);
+        ++i;
+      }
+}
+
+void BoardManager::SetupGameOfTheDay() {
+  if (timerContainer) timerContainer->SetActive(false);
+  if (gameofthedayTimer) gameofthedayTimer->SetActive(true);
+  gameOfTheDayCoins = 1000;
+  auto& prefs = Prefs(engine());
+  if (prefs.GetString("gameoftheday") == today) gameOfTheDayCoins -= prefs.GetInt("gameoftheday_coins");
+}

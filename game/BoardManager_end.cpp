@@ -1,0 +1,216 @@
+// The timer, victory with its stars and coins, the rewarded offer and the every-10-levels bonus.
+#include <cmath>
+#include <cstdio>
+
+#include "game/AdManager.h"
+#include "game/BoardManager.h"
+#include "game/CoinText.h"
+#include "game/GameServices.h"
+#include "game/Languages_Board.h"
+#include "game/LevelSelection.h"
+#include "game/PlayerData.h"
+#include "game/SaveGame.h"
+
+using namespace eng;
+
+static std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+void BoardManager::TimerStep() {
+  if (!updateTimer || gamePaused) return;
+  timer += engine().time().deltaTime();
+  int minutes = static_cast<int>(std::floor(timer / 60));
+  int seconds = static_cast<int>(std::floor(std::fmod(timer, 60.0f)));
+  if (TimerText) TimerText->text = TwoDigits(minutes) + ":" + TwoDigits(seconds);
+  if (!game_of_the_day) return;
+  if (timer > target_timer) {
+    if (lostReason && lang) lostReason->text = lang->time_up;
+    gameEnded = true;
+    updateTimer = false;
+    player_can_move = false;
+    StartCoroutine(DisplayLost(), "DisplayLost");
+    return;
+  }
+  if (timer >= nextSecond) {
+    gameOfTheDayCoins = std::max(0, gameOfTheDayCoins - 2);
+    if (gameofthedayTimer)
+      if (auto* t = gameofthedayTimer->GetComponentInChildren<Text>(true)) t->text = std::to_string(gameOfTheDayCoins);
+    if (progressBar)
+      if (auto* r = progressBar->rectTransform())
+        r->sizeDelta = {target_timer > 0 ? 130 - timer * 130 / target_timer : 0, 10};
+    nextSecond += 1;
+  }
+}
+
+void BoardManager::Win() {
+  SendPersonalMsgToUser();
+  gameEnded = true;
+  updateTimer = false;
+  player_can_move = false;
+  rating = 1 + (!game_has_been_hinted && !game_has_been_shuffled ? 1 : 0) + (timer < target_timer ? 1 : 0);
+  if (game_of_the_day)
+    current_coins += gameOfTheDayCoins;
+  else
+    current_coins += no_ads ? 3 * _Total : _Total;
+  auto& prefs = Prefs(engine());
+  if (level > 1 && _Total > 0) {
+    float pace = prefs.HasKey("seconds_per_tile") ? (prefs.GetFloat("seconds_per_tile") + timer / _Total) / 2
+                                                  : timer / _Total;
+    seconds_per_tile = pace * 1.2f;
+    prefs.SetFloat("seconds_per_tile", seconds_per_tile);
+  }
+  todayBeforeWin_ = prefs.GetString("gameoftheday");
+  StartCoroutine(ShowVictoryPanel(), "ShowVictoryPanel");
+  if (saveGame) saveGame->LoadAndSave();
+}
+
+Routine BoardManager::ShowVictoryPanel() {
+  showAdmob = AdManager::instance && !no_ads && (level >= minimum_level_for_ad || level == 7 || level == 4);
+  co_await WaitSeconds(1);
+  Play_Sound("win");
+  HidePlayButtons();
+  if (pausecontainer) pausecontainer->SetActive(false);
+  if (victorycontainer) victorycontainer->SetActive(true);
+  co_await Slide(win_bg, {0, 0}, 10, nullptr);
+  StartCoroutine(DisplayRating(), "DisplayRating");
+}
+
+Routine BoardManager::DisplayRating() {
+  ++LevelSelection::gameThisSession;
+  if (star_left) {
+    star_left->sprite = full_star;
+    star_left->gameObject()->SetActive(true);
+  }
+  co_await WaitSeconds(0.4);
+  if (star_middle) {
+    star_middle->sprite = game_has_been_hinted || game_has_been_shuffled ? empty_star : full_star;
+    star_middle->gameObject()->SetActive(true);
+  }
+  co_await WaitSeconds(0.4);
+  if (TargetTimerText && lang)
+    TargetTimerText->text = lang->timeUnderString(std::to_string(static_cast<int>(std::floor(target_timer / 60))),
+                                                  std::to_string(static_cast<int>(std::floor(std::fmod(target_timer, 60.0f)))));
+  if (star_right) {
+    star_right->sprite = timer > target_timer ? empty_star : full_star;
+    star_right->gameObject()->SetActive(true);
+  }
+  co_await WaitSeconds(0.4);
+
+  int W;
+  auto& prefs = Prefs(engine());
+  if (game_of_the_day) {
+    // The count shows what was credited: the day's coins are never tripled.
+    W = gameOfTheDayCoins;
+    int before = todayBeforeWin_ == today ? prefs.GetInt("gameoftheday_coins") : 0;
+    prefs.SetInt("gameoftheday_coins", W + before);
+  } else {
+    W = no_ads ? 3 * _Total : _Total;
+  }
+
+  AdManager* ads = AdManager::instance;
+  bool offer = ads && !ads->noads && ads->RewardedAvailable() && (level > 1 || game_of_the_day || is_comMahjong || is_mahjong) && !no_ads;
+  if (!offer) {
+    if (coins_earned_classic) coins_earned_classic->SetActive(true);
+    if (coins_earned_rewarded) coins_earned_rewarded->SetActive(false);
+    co_await CountCoins(coins_counter, 0, W, 4);
+    if (coins_counter) coins_counter->text = std::to_string(W);
+    ShowEndButtons();
+    co_return;
+  }
+  if (coins_earned_classic) coins_earned_classic->SetActive(false);
+  if (coins_earned_rewarded) coins_earned_rewarded->SetActive(true);
+  Text* rewardedCount = coins_earned_rewarded ? coins_earned_rewarded->GetComponentInChildren<Text>(true) : nullptr;
+  co_await CountCoins(rewardedCount, 0, W, 4);
+  if (coins_counter) coins_counter->text = std::to_string(W);
+  if (gainmore && lang) {
+    gainmore->text = lang->Gain_More(W);
+    gainmore->gameObject()->SetActive(true);
+  }
+  bool had = prefs.HasKey("rewarded_tuto");
+  int seen = prefs.GetInt("rewarded_tuto");
+  if (!had || seen == 1) {
+    if (Rewarded_tutorial) Rewarded_tutorial->SetActive(true);
+    prefs.SetInt("rewarded_tuto", had ? 2 : 1);
+  }
+  if (LevelSelection::gameThisSession == 1) {
+    if (Rewarded_tutorial) Rewarded_tutorial->SetActive(true);
+    if (ads) ads->DestroyBanner();
+  }
+}
+
+Routine BoardManager::CountCoins(Text* target, int from, int to, int step) {
+  for (int c = from; c <= to; c += step) {
+    if (target) target->text = std::to_string(c);
+    co_await WaitSeconds(0.001);
+  }
+}
+
+void BoardManager::ShowEndButtons() {
+  bool special = game_of_the_day || is_mahjong || is_comMahjong;
+  if (special && buttonsGameOfTheDay) buttonsGameOfTheDay->SetActive(true);
+  if (!special && buttons) buttons->SetActive(true);
+}
+
+void BoardManager::RewardAd() {
+  if (no_ads) return;
+  showAdmob = false;
+  LevelSelection::reward_ad_is_playing = true;
+  AdManager* ads = AdManager::instance;
+  if (ads && !ads->noads && ads->RewardedAvailable())
+    ads->PlayRewarded();
+  else
+    LevelSelection::reward_ad_is_playing = false;
+  if (coins_earned_classic) coins_earned_classic->SetActive(true);
+  if (coins_earned_rewarded) coins_earned_rewarded->SetActive(false);
+  StartCoroutine(ReadjustCoins(), "ReadjustCoins");
+}
+
+Routine BoardManager::ReadjustCoins() {
+  while (LevelSelection::reward_ad_is_playing) co_await WaitSeconds(0.2);
+  int A = game_of_the_day ? gameOfTheDayCoins : _Total;
+  current_coins += 2 * A;
+  if (saveGame) saveGame->LoadAndSave();
+  co_await WaitSeconds(0.5);
+  Play_Sound("cash");
+  co_await CountCoins(coins_counter, A, 3 * A, 2);
+  ShowEndButtons();
+}
+
+void BoardManager::RewardAd_nothanks() {
+  if (coins_earned_classic) coins_earned_classic->SetActive(true);
+  if (coins_earned_rewarded) coins_earned_rewarded->SetActive(false);
+  ShowEndButtons();
+}
+
+void BoardManager::GrantReward10level() {
+  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
+  auto& prefs = Prefs(engine());
+  if (!numbered || level <= 0 || level % 10 != 0) return;
+  if (prefs.HasKey("reward10level") && prefs.GetInt("reward10level") >= level) return;
+  player_can_move = false;
+  gamePaused = true;
+  HidePlayButtons();
+  if (Rewarded10level) {
+    Rewarded10level->SetActive(true);
+    if (auto* t = Rewarded10level->GetComponentInChildren<Text>(true); t && lang)
+      t->text = lang->CongratulationOnReaching(std::to_string(level));
+  }
+  player_data::GrantCoins(engine(), current_coins, 1000);
+  Set_text_balance(current_coins);
+  prefs.SetInt("reward10level", level);
+}
+
+void BoardManager::CloseReward10level() {
+  if (Rewarded10level) Rewarded10level->SetActive(false);
+  player_can_move = true;
+  gamePaused = false;
+  if (home_button) home_button->SetActive(true);
+  if (hint_button) hint_button->SetActive(true);
+  if (customize_button) customize_button->SetActive(CustomizeAllowed());
+}
+
+void BoardManager::Set_text_balance(int amount) {
+  if (!balance) return;
+  balance->text = CoinAmountText(amount) + "     ";
+  float W0 = portrait_mode ? 250 : 400;
+  if (auto* r = balance->gameObject()->rectTransform()) r->anchoredPosition = {-(W0 - balance->preferredWidth()) / 2, -10};
+}

@@ -1,0 +1,67 @@
+// The game screen's customize panel: tile styles and backgrounds, applied to the board at once.
+#include "game/BoardManager.h"
+#include "game/CameraController.h"
+#include "game/GameServices.h"
+#include "game/PlayerData.h"
+#include "game/TileManager.h"
+
+using namespace eng;
+
+const PictureSet& BoardManager::PictureSetFor(const std::string& style) const {
+  const std::string s = ChosenTileStyle(style);
+  if (s == "gold") return sprite_obj_gold;
+  if (s == "egypt") return sprite_obj_egypt;
+  if (s == "usa") return sprite_obj_usa;
+  if (s == "maya") return sprite_obj_maya;
+  if (s == "numbers") return sprite_obj_numbers;
+  if (s == "casino") return sprite_obj_casino;
+  if (s == "pirates") return sprite_obj_pirates;
+  if (s == "emerald") return sprite_obj_emerald;
+  if (s == "emoji") return sprite_obj_emoji;
+  if (s == "flags") return sprite_obj_flags;
+  return sprite_obj_classic;
+}
+
+void BoardManager::ChangeTileStyle(const std::string& style) {
+  selected_sprite_obj = &PictureSetFor(style);
+  for (int f = 0; f < _Floors; ++f)
+    for (int c = 0; c < _X_tiles; ++c)
+      for (int r = 0; r < _Y_tiles; ++r) {
+        TileManager* t = board_array_master(f, c, r) != 0 ? tiles_array(f, c, r) : nullptr;
+        if (t && t->_type >= 0 && t->_type < static_cast<int>(selected_sprite_obj->size()))
+          t->SetFace(t->_type, (*selected_sprite_obj)[t->_type]);
+      }
+}
+
+void BoardManager::Customize() {
+  if (level < 2) return;
+  if (!shop.load_customize) {
+    static const int badgeLevels[] = {9, 40, 90, 230, 290, 310, 340, 380, 420};
+    for (int l : badgeLevels)
+      if (level == l && Notification) Notification->SetActive(false);
+    player_data::Ensure(engine());
+    if (auto doc = player_data::Load(engine())) shop.LoadOwnership(*doc);
+    auto& prefs = Prefs(engine());
+    shop.Prepare(prefs.GetString("tile"), prefs.GetString("background"));
+    Set_text_balance(current_coins);
+  }
+  if (customizeSliding) return;
+  Play_Sound("btn");
+  player_can_move = false;
+  gamePaused = true;
+  customizeSliding = true;
+  facing_customize = true;
+  HidePlayButtons();
+  StartSlide(CustomizeContainer, {0, 0}, 10, [this] { customizeSliding = false; }, "SlideCustomize");
+}
+
+void BoardManager::CloseCustomize() {
+  player_can_move = true;
+  gamePaused = false;
+  facing_customize = false;
+  customizeSliding = true;
+  StartSlide(CustomizeContainer, {0, -500}, 10, [this] {
+    customizeSliding = false;
+    ShowPlayButtons();
+  }, "SlideCustomize");
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The board camera: frames the board when the screen opens, zooms with two fingers and pans with
+// one inside the board's box, and tightens the frame as the outer ground tiles are cleared.
+#include <memory>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/camera.h"
+#include "platform/core/picture.h"
+
+class BoardManager;
+
+class CameraController : public eng::Behaviour {
+ public:
+  float m_MinSize = 40, minZoom = 30, maxZoom = 40;
+  float orthoZoomSpeed = 0.3f, panSpeed = 0.5f;
+  float size = 40;
+  float min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+  int min_x_int = 0, max_x_int = 0, min_y_int = 0, max_y_int = 0;
+  bool wider_than_higher = false;
+  bool portrait = true;
+
+  eng::Camera *m_Camera = nullptr, *bg_Camera = nullptr;
+  BoardManager* board = nullptr;
+  eng::GameObject* background = nullptr;
+  eng::GameObject* hintBtn = nullptr;
+  eng::GameObject* nativeparent = nullptr;
+  std::shared_ptr<eng::Picture> red, wood, white, blue, green;
+
+  void SetCamera();
+  void FitBackground();
+  void ChangeBGStyle(const std::string& bg);
+  void PinchAndZoom();
+  void PanCamera();
+  void CheckBound();
+  bool ResetCamera(int f, int x, int y);
+  void StartResetCamera();  // starts ProceedToResetCamera by its name
+  void SetBannerPadding();
+
+ private:
+  void FramingSize();
+  eng::Routine ProceedToResetCamera();
+  eng::Transform& rig() { return gameObject()->transform(); }
+  float aspect() const { return m_Camera ? m_Camera->aspect() : 1; }
+};

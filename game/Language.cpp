@@ -1,0 +1,25 @@
+#include "game/Language.h"
+
+#include <array>
+
+#include "game/GameServices.h"
+
+bool IsTranslatedLanguage(const std::string& name) {
+  static const std::array<const char*, 21> names = {
+      "French", "German", "Spanish", "Italian", "Portuguese", "Hungarian", "Polish",
+      "Bulgarian", "Romanian", "Czech", "Greek", "Turkish", "Indonesian", "Japanese",
+      "Korean", "Russian", "ChineseSimplified", "ChineseTraditional", "Thai", "Arabic", "Malay"};
+  for (const char* n : names)
+    if (name == n) return true;
+  return false;
+}
+
+std::string ResolveLanguage(eng::Engine& e) {
+  auto& prefs = Prefs(e);
+  if (prefs.HasKey("language")) return prefs.GetString("language");
+  auto* device = e.service<DeviceInfo>();
+  std::string lang = device ? device->language : "Unknown";
+  if (lang == "Chinese") lang = "ChineseSimplified";
+  prefs.SetString("language", lang);
+  return lang;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The game screen's text catalogue: the texts its controller shows from code, the methods that
+// build texts with numbers in them, and the screen's text elements to translate.
+#include <map>
+#include <string>
+
+#include "platform/core/behaviour.h"
+#include "platform/ui/widgets.h"
+
+class Languages_Board : public eng::Behaviour {
+ public:
+  std::string language = "English";
+
+  // Text elements of the scene by their catalogue keys (tuto1 … tuto4, game_lost, no_more_moves,
+  // star1, level, …), set by the scene.
+  std::map<std::string, eng::Text*> elements;
+
+  // Texts shown from code.
+  std::string level_str, game_of_day, your_mahjong_str, community_str, time_up;
+
+  void Awake() override;  // resolves the language, assigns the English texts, applies a translation
+  void Set_buttons();
+
+  std::string CongratulationOnReaching(const std::string& level) const;
+  std::string Gain_More(int coins) const;
+  std::string timeUnderString(const std::string& min, const std::string& sec) const;
+  std::string Msg_strings(int level, const std::string& game_title) const;
+  // The level caption of a numbered level.
+  std::string LevelCaption(int level) const;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The hand-off record between scenes: which board the next game screen plays, which edited board
+// the editor opens, and which menu panel to reopen. Lives for the app process, never stored.
+#include <string>
+
+struct LevelSelection {
+  static inline int game_id = 0;
+  static inline int level = 0;
+  static inline bool game_of_the_day = false;
+  static inline bool is_mymahjong = false;
+  static inline bool is_commahjong = false;
+  static inline int mymahjong = 0;
+  static inline std::string json_commahjong;  // empty stands for null
+  static inline bool center_menu_on_editor = false;
+  static inline bool center_menu_on_community = false;
+  static inline bool reward_ad_is_playing = false;
+  static inline int gameThisSession = 0;
+  // A one-line message for the menu to show when it next opens (a board that could not be
+  // played, a damaged save file set aside). Cleared by the menu once shown.
+  static inline std::string menu_message;
+
+  // Back to the start values, as after a process start (tests and the scenario runner).
+  static void Reset() {
+    game_id = 0;
+    level = 0;
+    game_of_the_day = is_mymahjong = is_commahjong = false;
+    mymahjong = 0;
+    json_commahjong.clear();
+    center_menu_on_editor = center_menu_on_community = false;
+    reward_ad_is_playing = false;
+    gameThisSession = 0;
+    menu_message.clear();
+  }
+};

@@ -1,1 +1,0 @@
-// Lets the library target exist before the folder holds any other source.

@@ -1,0 +1,26 @@
+#pragma once
+// What a scene's controller shows to tools: the headless runner's `dump` prints it.
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/math.h"
+
+namespace eng {
+
+class Camera;
+class GameObject;
+
+class Inspectable {
+ public:
+  virtual ~Inspectable() = default;
+  // The controller's fields by their own names.
+  virtual nlohmann::ordered_json Inspect() const = 0;
+  // The board's tiles as [floor, column, row, face, free] (an empty array where there is no board).
+  virtual nlohmann::ordered_json InspectTiles() const { return nlohmann::ordered_json::array(); }
+  // The tile object whose origin is at (floor, column, row), and the camera that shows the board.
+  virtual GameObject* TileObject(int, int, int) const { return nullptr; }
+  virtual Camera* BoardCamera() const { return nullptr; }
+};
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+// The game screen's scene: the board's controller and tile template, the two cameras and the
+// table, and every panel of the screen.
+#include "scenes/base_scene.h"
+
+#include "game/BoardManager.h"
+#include "game/CameraController.h"
+#include "game/Languages_Board.h"
+#include "game/SaveGame.h"
+#include "platform/audio/audio.h"
+#include "platform/core/camera.h"
+#include "platform/core/renderers.h"
+#include "platform/ui/canvas_scaler.h"
+#include "scenes/base_panels.h"
+#include "scenes/sounds.h"
+#include "scenes/tile_pictures.h"
+#include "scenes/ui_kit.h"
+
+using namespace eng;
+
+namespace scenes {
+
+namespace {
+constexpr int kBackgroundLayer = 8;
+
+void AddLevelAssets(BoardManager& b, Resources& res, bool portrait) {
+  if (!portrait) return;  // the landscape build reads its levels by path
+  b.LevelStructure = {"level_structure", "Levels/level_structure"};
+  // Every shipped level file is one text resource of the scene.
+  for (int n = 0; n < 2000; ++n) {
+    std::string name = "level_" + std::to_string(n);
+    if (res.FullPath("Levels/" + name + ".json")) b.LevelAssets.push_back({name, "Levels/" + name});
+  }
+}
+}  // namespace
+
+void BuildBaseScene(Engine& e, bool portrait) {
+  Resources& res = *e.service<Resources>();
+  UiKit kit(e);
+
+  // The controller and its helpers.
+  GameObject* controller = e.CreateObject("GameController");
+  controller->AddComponent<Languages_Board>();
+  auto* board = controller->AddComponent<BoardManager>();
+  auto* save = controller->AddComponent<SaveGame>();
+  save->board = board;
+  board->saveGame = save;
+  board->lang = controller->GetComponent<Languages_Board>();
+  board->portrait_mode = portrait;
+  controller->AddComponent<AudioSource>();                  // every effect
+  controller->AddComponent<AudioSource>()->clip = LoadSound(e, "start");  // the start jingle
+  board->clic_sound = LoadSound(e, "pick");
+  board->match_sound = LoadSound(e, "match");
+  board->hint_sound = LoadSound(e, "hint");
+  board->win_sound = LoadSound(e, "win");
+  board->cash_sound = LoadSound(e, "cash");
+  AddLevelAssets(*board, res, portrait);
+
+  for (auto [field, style] : std::initializer_list<std::pair<PictureSet BoardManager::*, const char*>>{
+           {&BoardManager::sprite_obj_classic, "classic"}, {&BoardManager::sprite_obj_gold, "gold"},
+           {&BoardManager::sprite_obj_egypt, "egypt"},     {&BoardManager::sprite_obj_usa, "usa"},
+           {&BoardManager::sprite_obj_maya, "maya"},       {&BoardManager::sprite_obj_numbers, "numbers"},
+           {&BoardManager::sprite_obj_casino, "casino"},   {&BoardManager::sprite_obj_pirates, "pirates"},
+           {&BoardManager::sprite_obj_emerald, "emerald"}, {&BoardManager::sprite_obj_emoji, "emoji"},
+           {&BoardManager::sprite_obj_flags, "flags"}})
+    board->*field = LoadPictureSet(res, style);
+  board->base_tile_model = TileTemplate(res, board->sprite_obj_classic);
+
+  // The camera rig looks down at the table; the board camera draws over the background camera.
+  GameObject* rig = e.CreateObject("CameraRig");
+  rig->transform().setLocalEulerAngles({90, 0, 0});
+  auto* camCtl = rig->AddComponent<CameraController>();
+  camCtl->portrait = portrait;
+  camCtl->board = board;
+  board->cam = camCtl;
+  GameObject* bgCamObj = e.CreateObject("BackgroundCamera", &rig->transform());
+  bgCamObj->transform().setLocalPosition({0, 0, -100});
+  auto* bgCam = bgCamObj->AddComponent<Camera>();
+  bgCam->depth = 0;
+  bgCam->cullingMask = 1u << kBackgroundLayer;
+  bgCam->clearFlags = Camera::Clear::SolidColor;
+  bgCam->backgroundColor = {0.06f, 0.24f, 0.14f, 1};
+  bgCam->orthographicSize = 40;
+  GameObject* camObj = e.CreateObject("MainCamera", &rig->transform());
+  camObj->tag = "MainCamera";
+  camObj->transform().setLocalPosition({0, 0, -100});
+  auto* boardCam = camObj->AddComponent<Camera>();
+  boardCam->depth = 1;
+  boardCam->cullingMask = ~(1u << kBackgroundLayer);
+  boardCam->clearFlags = Camera::Clear::DepthOnly;
+  boardCam->orthographicSize = 40;
+  camCtl->m_Camera = boardCam;
+  camCtl->bg_Camera = bgCam;
+
+  // The table under the board follows the view; it lies flat in the world.
+  GameObject* table = e.CreateObject("background", &rig->transform());
+  table->layer = kBackgroundLayer;
+  table->transform().setLocalPosition({0, 0, 50});
+  table->transform().setLocalEulerAngles({-90, 0, 0});
+  auto* mesh = table->AddComponent<MeshRenderer>();
+  camCtl->green = res.Picture("backgrounds/green.png");
+  camCtl->red = res.Picture("backgrounds/red.png");
+  camCtl->wood = res.Picture("backgrounds/wood.png");
+  camCtl->white = res.Picture("backgrounds/white.png");
+  camCtl->blue = res.Picture("backgrounds/blue.png");
+  mesh->material->mainTexture = camCtl->green;
+  camCtl->background = table;
+
+  // The screen's UI.
+  GameObject* canvas = CreateCanvas(e, "Canvas", portrait ? kPortraitCanvas : kLandscapeCanvas);
+  BuildBasePanels(kit, canvas, *board, portrait);
+  camCtl->hintBtn = board->hint_button;
+}
+
+}  // namespace scenes

@@ -1,0 +1,92 @@
+#include "scenes/customize_panel.h"
+
+#include <map>
+
+#include "game/CoinText.h"
+
+using namespace eng;
+
+namespace scenes {
+
+namespace {
+const char* DisplayName(const std::string& id) {
+  static const std::map<std::string, const char*> names = {
+      {"classic", "Classic"}, {"gold", "Gold"},       {"egypt", "Egypt"},     {"usa", "USA"},
+      {"maya", "Maya"},       {"numbers", "Numbers"}, {"casino", "Casino"},   {"pirates", "Pirates"},
+      {"emerald", "Emerald"}, {"emoji", "Emoji"},     {"flags", "Flags"},     {"green", "Green"},
+      {"red", "Red"},         {"wood", "Wood"},       {"blue", "Blue"},       {"white", "White"}};
+  auto it = names.find(id);
+  return it == names.end() ? "" : it->second;
+}
+}  // namespace
+
+CustomizePanel BuildCustomizePanel(UiKit& kit, GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h,
+                                   bool portrait) {
+  CustomizePanel p;
+  const TextStyle title{20, palette::kInk, FontStyle::Bold};
+  p.container = kit.Node("CustomizeContainer", canvas, {0, -500}, {0, 0}, Anchor::Stretch());
+  kit.Box("customizeDim", p.container, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
+  float cardW = portrait ? 270 : 560;
+  GameObject* card = kit.Box("customizeCard", p.container, {0, 0}, {cardW, 470}, palette::kCard, "panel")->gameObject();
+  kit.Btn("HideCustomize", card, {-8, -8}, {34, 34}, "icon_close", palette::kInk, h.close, Anchor::TopRight());
+  kit.Label("customize", card, "Customize", {0, -14}, {200, 28}, title, Anchor::Top());
+
+  // The balance: its text is placed by its width inside a 250-unit bar (the coin follows it).
+  GameObject* bar = kit.Node("balanceBar", card, {0, -48}, {250, 24}, Anchor::Top());
+  p.balance = kit.Label("balance", bar, "0     ", {0, -10}, {120, 24}, {16, palette::kInk, FontStyle::Bold, TextAnchor::MiddleLeft},
+                        {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}});
+  kit.Box("balanceCoin", p.balance->gameObject(), {-10, 0}, {18, 18}, palette::kGold, "coin", Anchor::Right());
+  p.userid = kit.Label("userid", card, "", {0, 20}, {240, 18}, {11, palette::kInk}, Anchor::Bottom());
+  p.userid->gameObject()->SetActive(false);
+
+  // The catalogue: tile styles, then backgrounds, as buttons with a price label and a marker.
+  auto check = kit.Sprite("check");
+  shop.check = check;
+  int columns = portrait ? 4 : 8;
+  float cell = portrait ? 62 : 66;
+  auto addSection = [&](const char* key, const char* heading, bool tiles, float top) {
+    kit.Label(key, card, heading, {0, top}, {240, 22}, {15, palette::kInk, FontStyle::Bold}, Anchor::Top());
+    int i = 0;
+    for (auto& item : kCatalogue) {
+      if (item.tile != tiles) continue;
+      int col = i % columns, row = i / columns;
+      float x = (col - (columns - 1) / 2.0f) * cell;
+      float y = top - 48 - row * (cell + 14);
+      std::string preview = tiles ? std::string("preview_") + item.id : std::string("bg_") + item.id;
+      std::string id = item.id;
+      Button* b = kit.Btn(item.button, card, {x, y}, {54, 60}, preview, Color::White(), [&h, id] { h.select(id); }, Anchor::Top());
+      GameObject* o = b->gameObject();
+      // first text: the price label; second picture: the marker
+      Text* price = kit.Label("price", o, CoinAmountText(item.price), {0, -38}, {70, 16}, {11, palette::kInk, FontStyle::Bold});
+      if (item.price == 0) price->gameObject()->SetActive(false);
+      Image* marker = kit.Box("marker", o, {20, 24}, {20, 20}, Color::White(), item.price == 0 ? "check" : "lock");
+      if (item.price == 0) marker->sprite = check;
+      kit.Label("name", o, DisplayName(id), {0, 22}, {70, 14}, {9, palette::kInk}, Anchor::Bottom());
+      shop.buttons[id] = o;
+      ++i;
+    }
+  };
+  addSection("tiles_style", "Tiles style", true, -78);
+  addSection("backgrounds", portrait ? "Backgrounds" : "Backgrounds", false, portrait ? -330 : -320);
+
+  // The buy-with-coins popup.
+  p.purchase = kit.Node("PurchaseContainer", canvas, {0, -500}, {0, 0}, Anchor::Stretch());
+  kit.Box("purchaseDim", p.purchase, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
+  GameObject* pc = kit.Box("purchaseCard", p.purchase, {0, 0}, {250, 280}, palette::kCard, "panel")->gameObject();
+  shop.PurchaseContainer = p.purchase;
+  // The copy of the button being bought sits at (15, -20) in this slot, left of the balance.
+  shop.new_item_parent = kit.Node("newItemSlot", pc, {-95, -44}, {0, 0}, Anchor::Top());
+  kit.Btn("CloseBuyMenu", pc, {-8, -8}, {34, 34}, "icon_close", palette::kInk, [&h] { h.closeBuy(true); }, Anchor::TopRight());
+  kit.Label("buy_item", pc, "Buy item", {0, -16}, {200, 28}, title, Anchor::Top());
+  kit.Label("your_current_balance", pc, "Your current balance:", {40, 40}, {160, 40}, {13, palette::kInk});
+  shop.coin_count_buy_menu = kit.Label("coin_count_buy_menu", pc, "0", {40, 8}, {160, 26}, {20, palette::kInk, FontStyle::Bold});
+  shop.no_purchase = kit.Node("no_purchase", pc, {0, -110}, {230, 60});
+  kit.Label("balance_too_low", shop.no_purchase, "Your balance is too low.", {0, 10}, {230, 22}, {15, palette::kRed, FontStyle::Bold});
+  kit.Label("play_more_or", shop.no_purchase, "Play more to get coins", {0, -14}, {230, 22}, {13, palette::kInk});
+  shop.no_purchase->SetActive(false);
+  shop.purchaseBtn = kit.Btn("purchaseBtn", pc, {0, -110}, {170, 46}, "button", palette::kJade, nullptr);
+  kit.BtnLabel(shop.purchaseBtn, "Buy upgrade", {16, palette::kCream, FontStyle::Bold});
+  return p;
+}
+
+}  // namespace scenes
