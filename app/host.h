@@ -52,6 +52,7 @@ class GameHost {
   eng::RenderSystem* render() { return render_.get(); }
   eng::UiSystem* ui() { return ui_.get(); }
   store::SettingsStore& prefs() { return *prefs_; }
+  const store::DataFolder& data() const { return *data_; }
   const HostOptions& options() const { return options_; }
   // A notice for the player from start-up (a damaged settings file set aside), or empty.
   const std::string& startupNotice() const { return notice_; }

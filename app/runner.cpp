@@ -1,6 +1,8 @@
 #include "app/runner.h"
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "platform/core/camera.h"
 #include "platform/core/inspect.h"
 #include "platform/core/physics.h"
+#include "platform/doc/stored_document.h"
 #include "platform/draw/screenshot.h"
+#include "platform/store/data_folder.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/ui_system.h"
 
@@ -95,6 +99,14 @@ ordered_json PrefValue(store::SettingsStore& s, const std::string& key) {
   if (s.GetInt(key, 1) == s.GetInt(key, 2)) return s.GetInt(key);
   if (s.GetFloat(key, 1.5f) == s.GetFloat(key, 2.5f)) return s.GetFloat(key);
   return s.GetString(key);
+}
+
+// A document file of the data folder as JSON (null when missing or unreadable).
+ordered_json FileValue(const store::DataFolder& data, const std::string& name) {
+  auto bytes = data.ReadAll(name);
+  if (!bytes) return nullptr;
+  auto decoded = doc::DecodeStored(*bytes);
+  return decoded.ok() ? decoded.value : ordered_json(nullptr);
 }
 
 class Runner {
@@ -260,6 +272,42 @@ void Runner::Exec(const std::vector<std::string>& w, const std::string& rest) {
     } else {
       throw Failure{2, "pref set, get or del"};
     }
+  } else if (cmd == "tap_hint") {
+    // The pair the move search found last, one tile after the other.
+    ordered_json c = Dump()["controller"];
+    for (int k = 1; k <= 2; ++k) {
+      std::string n = std::to_string(k);
+      int f = c.value("hint_f" + n, -1), x = c.value("hint_x" + n, -1), y = c.value("hint_y" + n, -1);
+      auto p = TileTapPoint(f, x, y);
+      if (!p) throw Failure{1, "no hint tile to tap at " + std::to_string(f) + " " + std::to_string(x) + " " + std::to_string(y)};
+      TapAt(*p);
+    }
+  } else if (cmd == "repeat") {
+    need(2);
+    long n = static_cast<long>(num(1));
+    std::vector<std::string> inner(w.begin() + 2, w.end());
+    if (inner[0] == "repeat") throw Failure{2, "repeat cannot hold another repeat"};
+    for (long i = 0; i < n; ++i) Exec(inner, rest);
+  } else if (cmd == "file") {
+    need(2);
+    const auto& data = host_.data();
+    if (w[1] == "put") {
+      need(3);
+      ordered_json doc = ordered_json::parse(rest, nullptr, false);
+      if (doc.is_discarded()) throw Failure{2, "file put NAME JSON: the JSON does not parse"};
+      auto enc = doc::EncodeStored(doc);
+      if (!enc.ok() || !data.WriteAll(w[2], enc.bytes)) throw Failure{2, "cannot write " + w[2]};
+    } else if (w[1] == "get") {
+      out_ << FileValue(data, w[2]).dump() << "\n";
+    } else if (w[1] == "del") {
+      if (auto path = data.PathOf(w[2])) std::filesystem::remove(*path);
+    } else if (w[1] == "bytes") {
+      // Raw bytes for damaged-file cases: the rest of the line as it is.
+      need(3);
+      if (!data.WriteAll(w[2], rest)) throw Failure{2, "cannot write " + w[2]};
+    } else {
+      throw Failure{2, "file put, get, del or bytes"};
+    }
   } else if (cmd == "dump") {
     out_ << Dump().dump() << "\n";
   } else if (cmd == "ui") {
@@ -277,7 +325,11 @@ void Runner::Exec(const std::vector<std::string>& w, const std::string& rest) {
     ordered_json doc = Dump();
     const std::string& path = w[1];
     std::optional<ordered_json> actual;
-    if (path.rfind("pref.", 0) == 0) {
+    if (path.rfind("file:", 0) == 0) {
+      size_t colon = path.find(':', 5);
+      std::string name = path.substr(5, colon == std::string::npos ? std::string::npos : colon - 5);
+      actual = ResolvePath(FileValue(host_.data(), name), colon == std::string::npos ? "" : path.substr(colon + 1));
+    } else if (path.rfind("pref.", 0) == 0) {
       actual = PrefValue(host_.prefs(), path.substr(5));
     } else if (path.rfind("ui.", 0) == 0) {
       size_t dot = path.find('.', 3);
@@ -304,15 +356,24 @@ int RunScript(GameHost& host, std::istream& script, const std::string& name, std
   int number = 0;
   while (std::getline(script, line)) {
     ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos && line.compare(0, 4, "set ") != 0 &&
-                                    line.find("pref set") == std::string::npos)
-      line = line.substr(0, hash);
+    // A line starting with # is a comment; so is the end of a line after " #", except where the
+    // command takes free text (hand-off texts, settings texts, files, expected values).
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    static const char* freeText[] = {"set ", "pref ", "file ", "expect "};
+    bool keep = false;
+    for (const char* p : freeText) keep |= line.compare(first, std::strlen(p), p) == 0;
+    if (auto hash = line.find(" #"); !keep && hash != std::string::npos) line = line.substr(0, hash);
     std::istringstream words(line);
     std::vector<std::string> w;
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty()) continue;
     // The rest of the line after the command's fixed words: texts may hold spaces.
-    size_t fixed = w[0] == "expect" ? 2 : w[0] == "set" ? 2 : (w[0] == "pref" && w.size() > 1 && w[1] == "set") ? 4 : 0;
+    size_t fixed = w[0] == "expect" ? 2
+                   : w[0] == "set" ? 2
+                   : (w[0] == "pref" && w.size() > 1 && w[1] == "set") ? 4
+                   : (w[0] == "file" && w.size() > 1 && (w[1] == "put" || w[1] == "bytes")) ? 3
+                   : 0;
     std::string rest;
     if (fixed > 0 && w.size() > fixed) {
       size_t pos = 0;

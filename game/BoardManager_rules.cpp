@@ -1,7 +1,9 @@
 // The free-tile rule, its sweeps, the move search and the dealer.
 #include <algorithm>
+#include <tuple>
 
 #include "game/BoardManager.h"
+#include "game/DealerPicks.h"
 #include "game/TileManager.h"
 
 using namespace eng;
@@ -148,13 +150,7 @@ void BoardManager::Assign_Tiles() {
         do b = engine().random().Range(0, n);
         while (b == a);
       } else {
-        // Highest floors first: index 1 is never taken as a; entry 1 wins ties for b.
-        a = 0;
-        for (int i = 2; i < n; ++i)
-          if (availables[i][0] > availables[a][0]) a = i;
-        b = 1;
-        for (int i = 0; i < n; ++i)
-          if (i != a && availables[i][0] > availables[b][0]) b = i;
+        std::tie(a, b) = FinalModePair(availables);
       }
       auto pa = availables[a], pb = availables[b];
       board_array_master(pa[0], pa[1], pa[2]) = 2;

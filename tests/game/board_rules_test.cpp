@@ -1,0 +1,253 @@
+// The free-tile rule, placement, dealing and matching on small boards.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "game/DealerPicks.h"
+#include "game/TileManager.h"
+#include "game_fixture.h"
+
+namespace {
+
+using Floors = std::vector<std::vector<std::pair<int, int>>>;
+
+// Community boards count rows from the bottom: grid row = y + 1.
+struct SmallBoard : ::testing::Test {
+  GameFixture g;
+  BoardManager* Play(int w, int h, const Floors& floors) {
+    BoardManager* b = g.PlayCommunity(MakeBoard(w, h, floors));
+    EXPECT_NE(b, nullptr);
+    return b;
+  }
+  // Re-tests one tile from scratch: clears its flag first, as the dealer does.
+  bool Retest(BoardManager* b, int f, int c, int r) {
+    b->tiles_array(f, c, r)->_moveable = false;
+    return b->Is_This_Tile_Moveable(f, c, r, true);
+  }
+};
+
+TEST_F(SmallBoard, TilesStandWhereTheGridSaysAndHigherFloorsShift) {
+  // A 10 × 8 grid; a tile on floor 2 at column 4, row 3 (y = 2 on a community board).
+  BoardManager* b = Play(10, 8, {{{4, 2}}, {{4, 2}}, {{4, 2}, {0, 0}}});
+  ASSERT_EQ(b->_Total, 4);
+  eng::Vec3 p = b->tiles_array(2, 4, 3)->tile->transform().localPosition();
+  EXPECT_NEAR(p.x, 12.2f, 1e-4);
+  EXPECT_NEAR(p.y, 3.1f, 1e-4);
+  EXPECT_NEAR(p.z, 13.3f, 1e-4);
+}
+
+TEST_F(SmallBoard, SidesOpenAtTheEdgesAndHalfOffsetNeighboursBlock) {
+  // T at column 2 row 2; a left neighbour half a tile higher, a right one half a tile lower.
+  BoardManager* b = Play(10, 6, {{{2, 1}, {0, 2}, {4, 0}, {8, 1}}});
+  EXPECT_FALSE(Retest(b, 0, 2, 2));
+  EXPECT_EQ(b->tiles_array(0, 2, 2)->face()->color, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
+  // Columns 0 and 1 are open on the left, columns on the right, whatever is beside.
+  EXPECT_TRUE(Retest(b, 0, 0, 3));
+  EXPECT_TRUE(Retest(b, 0, 8, 2));
+  // One open side is enough.
+  b->board_array_master(0, 0, 3) = 0;
+  EXPECT_TRUE(Retest(b, 0, 2, 2));
+  // Neighbours three columns away leave a gap of one column: no block.
+  b = Play(12, 6, {{{0, 1}, {3, 1}, {6, 1}, {10, 1}}});
+  EXPECT_TRUE(Retest(b, 0, 3, 2));
+}
+
+TEST_F(SmallBoard, OnlyTheFloorDirectlyAboveCoversAndAQuarterOverlapCounts) {
+  BoardManager* b = Play(10, 8, {{{2, 2}, {6, 2}}, {{7, 3}}, {{2, 2}}});
+  // (2,3) on floor 0 has the floor-2 tile straight above it but nothing on floor 1: not covered.
+  EXPECT_TRUE(Retest(b, 0, 2, 3));
+  // (6,3) on floor 0 under a floor-1 tile one column and one row away: covered.
+  EXPECT_FALSE(Retest(b, 0, 6, 3));
+  // A tile already free answers false and keeps its flag and tint.
+  b->tiles_array(0, 2, 3)->SetTint({0.1f, 0.2f, 0.3f, 1});
+  EXPECT_FALSE(b->Is_This_Tile_Moveable(0, 2, 3, true));
+  EXPECT_TRUE(b->tiles_array(0, 2, 3)->_moveable);
+  EXPECT_EQ(b->tiles_array(0, 2, 3)->face()->color, (eng::Color{0.1f, 0.2f, 0.3f, 1}));
+  EXPECT_FALSE(b->Is_This_Tile_Moveable(0, 3, 3, true));  // an empty cell
+  EXPECT_FALSE(b->Is_This_Tile_Moveable(0, 9, 3, true));  // outside the origin range
+}
+
+TEST(DealerPicks, FinalModeTakesTheHighestFloorsFirst) {
+  // Entries on floors 0, 2, 1, 2: a = 3 (index 1 is never a), b = 1 (entry 1 wins the tie).
+  EXPECT_EQ(FinalModePair({{0, 0, 1}, {2, 0, 1}, {1, 0, 1}, {2, 4, 1}}), std::make_pair(3, 1));
+  EXPECT_EQ(FinalModePair({{0, 0, 1}, {0, 2, 1}}), std::make_pair(0, 1));
+}
+
+TEST_F(SmallBoard, TwoTilesSideBySideAreDealtAsOnePair) {
+  BoardManager* b = Play(6, 4, {{{0, 0}, {2, 0}}});
+  EXPECT_EQ(b->tiles_array(0, 0, 1)->_type, b->tiles_array(0, 2, 1)->_type);
+  EXPECT_TRUE(b->tiles_array(0, 0, 1)->_moveable);
+  EXPECT_TRUE(b->tiles_array(0, 2, 1)->_moveable);
+}
+
+TEST_F(SmallBoard, ATowerOfTwoCannotBeDealtAndIsLostAtOnce) {
+  BoardManager* b = Play(6, 4, {{{0, 0}}, {{0, 0}}});
+  // Only the top is free: the first pair is stuck, the tiles keep face 0, and the game is over.
+  EXPECT_EQ(b->tiles_array(0, 0, 1)->_type, 0);
+  EXPECT_EQ(b->tiles_array(1, 0, 1)->_type, 0);
+  EXPECT_TRUE(b->gameEnded);
+  g.Wait(1);
+  EXPECT_TRUE(b->lostcontainer->activeSelf());
+  EXPECT_FALSE(b->schufflecontainer->activeSelf());
+}
+
+TEST_F(SmallBoard, DealingFlagsExactlyTheFreeTilesAndNeverBuriesAFaceUnderItself) {
+  // A pyramid: 4 × 3 on the table, 2 × 1 above, over several seeds.
+  Floors pyramid = {{}, {{2, 2}, {4, 2}}};
+  for (int y = 0; y < 6; y += 2)
+    for (int x = 0; x < 8; x += 2) pyramid[0].push_back({x, y});
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    g.e.random().Seed(seed);
+    BoardManager* b = Play(10, 8, pyramid);
+    std::map<int, int> perFace;
+    for (int f = 0; f < b->_Floors; ++f)
+      for (int c = 0; c < b->_X_tiles; ++c)
+        for (int r = 0; r < b->_Y_tiles; ++r) {
+          TileManager* t = b->board_array_master(f, c, r) ? b->tiles_array(f, c, r) : nullptr;
+          if (!t) continue;
+          ++perFace[t->_type];
+          bool flagged = t->_moveable;
+          EXPECT_EQ(Retest(b, f, c, r), flagged) << "seed " << seed << " tile " << f << "," << c << "," << r;
+          EXPECT_FALSE(b->CheckIfSameTypeAbove(f, c, r, t->_type));
+        }
+    for (auto [face, n] : perFace) EXPECT_EQ(n % 2, 0) << "face " << face;
+  }
+}
+
+TEST_F(SmallBoard, A144TileBoardUsesEveryFaceThirtyOfThemTwice) {
+  Floors floors(3);
+  for (int y = 0; y < 12; y += 2)
+    for (int x = 0; x < 16; x += 2) floors[0].push_back({x, y});  // 48
+  for (int y = 0; y < 12; y += 2)
+    for (int x = 0; x < 16; x += 2) floors[1].push_back({x, y});  // 48
+  for (int y = 0; y < 12; y += 2)
+    for (int x = 0; x < 16; x += 2) floors[2].push_back({x, y});  // 48
+  BoardManager* b = Play(18, 14, floors);
+  ASSERT_EQ(b->_Total, 144);
+  std::map<int, int> count;
+  for (int t : b->tiles_types) ++count[t];
+  EXPECT_EQ(count.size(), 42u);
+  int four = 0, two = 0;
+  for (auto [face, n] : count) {
+    four += n == 4;
+    two += n == 2;
+  }
+  EXPECT_EQ(four, 30);
+  EXPECT_EQ(two, 12);
+}
+
+TEST_F(SmallBoard, PickingAndMatchingFollowTheTapsOrder) {
+  g.e.random().Seed(3);
+  BoardManager* b = Play(14, 4, {{{0, 0}, {2, 0}, {4, 0}, {8, 0}, {10, 0}, {12, 0}}});
+  // Find two tiles of one face and one of another among the free tiles.
+  std::vector<TileManager*> free;
+  for (int c = 0; c < b->_X_tiles; ++c)
+    if (b->board_array_master(0, c, 1) && b->tiles_array(0, c, 1)->_moveable) free.push_back(b->tiles_array(0, c, 1));
+  TileManager *A = nullptr, *A2 = nullptr, *B = nullptr;
+  for (auto* x : free)
+    for (auto* y : free)
+      if (x != y && x->_type == y->_type && !A) A = x, A2 = y;
+  for (auto* x : free)
+    if (A && x->_type != A->_type) B = x;
+  ASSERT_TRUE(A && A2 && B);
+  A->ReceiveHit();
+  EXPECT_TRUE(b->selected);
+  EXPECT_EQ(A->face()->color, (eng::Color{0.5f, 1, 0.5f, 1}));
+  A->ReceiveHit();  // the picked tile again: still picked
+  EXPECT_TRUE(b->selected);
+  EXPECT_EQ(b->sTile_x, A->_x);
+  B->ReceiveHit();  // another face: B is picked instead
+  EXPECT_EQ(b->sTile_x, B->_x);
+  EXPECT_EQ(A->face()->color, eng::Color::White());
+  A2->ReceiveHit();  // A's face against B: no match, A2 picked
+  EXPECT_EQ(b->tiles_left, 6);
+  EXPECT_EQ(b->sTile_x, A2->_x);
+  A->ReceiveHit();  // the match
+  EXPECT_EQ(b->tiles_left, 4);
+  EXPECT_FALSE(b->selected);
+  EXPECT_EQ(b->board_array_master(0, A->_x, 1), 0);
+  EXPECT_EQ(b->board_array_master(0, A2->_x, 1), 0);
+  EXPECT_FALSE(A->_moveable);  // flying off, cannot be taken again
+  EXPECT_FALSE(A->moveToLeft == A2->moveToLeft);
+  g.Wait(3);
+  EXPECT_EQ(b->tiles_array(0, A->_x, 1), nullptr);  // the flights ended and the objects are gone
+}
+
+TEST_F(SmallBoard, ABlockedTileTapDoesNothingAndKeepsThePick) {
+  BoardManager* b = Play(10, 4, {{{0, 0}, {2, 0}, {4, 0}, {6, 0}}});
+  TileManager* middle = b->tiles_array(0, 2, 1);
+  ASSERT_FALSE(middle->_moveable);
+  b->tiles_array(0, 0, 1)->ReceiveHit();
+  middle->ReceiveHit();
+  EXPECT_EQ(b->sTile_x, 0);
+  EXPECT_TRUE(b->selected);
+}
+
+TEST_F(SmallBoard, ADeadEndOffersAReshuffleThatFindsAMove) {
+  // Three free tiles, none matching, and a blocked pair: a dead end with a reshuffle.
+  g.e.random().Seed(11);
+  BoardManager* b = Play(14, 4, {{{0, 0}, {2, 0}, {4, 0}, {8, 0}, {10, 0}, {12, 0}}});
+  ASSERT_FALSE(b->gameEnded);
+  b->ShowReschuffleOptions();
+  EXPECT_FALSE(b->player_can_move);
+  EXPECT_FALSE(b->updateTimer);
+  g.Wait(1.4);
+  EXPECT_FALSE(b->schufflecontainer->activeSelf());
+  g.Wait(0.2);
+  EXPECT_TRUE(b->schufflecontainer->activeSelf());
+  b->Reschuffle();
+  EXPECT_TRUE(b->game_has_been_shuffled);
+  g.Wait(2);
+  EXPECT_TRUE(b->player_can_move);
+  EXPECT_TRUE(b->updateTimer);
+  EXPECT_TRUE(b->Find_possible_move());
+}
+
+TEST_F(SmallBoard, OddCommunityTotalsDropTheLastPosition) {
+  nlohmann::ordered_json doc = MakeBoard(16, 4, {{{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}, {12, 0}}});
+  ASSERT_EQ(doc["total"], 7);
+  BoardManager* b = g.PlayCommunity(doc);
+  EXPECT_EQ(b->_Total, 6);
+  EXPECT_EQ(b->tiles_left, 6);
+  EXPECT_EQ(b->board_array_master(0, 12, 1), 0);  // the seventh in reading order
+  EXPECT_EQ(b->board_array_master(0, 10, 1), 1);
+}
+
+TEST_F(SmallBoard, AnUnplayableCommunityBoardGoesHomeWithAMessage) {
+  nlohmann::ordered_json doc = MakeBoard(6, 4, {{{0, 0}, {1, 1}}});  // the two overlap
+  g.PlayCommunity(doc);
+  EXPECT_EQ(g.e.pendingScene(), "main_menu");
+  EXPECT_NE(LevelSelection::menu_message.find("overlap"), std::string::npos);
+  EXPECT_TRUE(LevelSelection::center_menu_on_community);
+  g.Frames(1);
+  EXPECT_EQ(g.e.activeScene(), "main_menu");
+}
+
+TEST(FixedDeal, TheTutorialBoardAdvancesItsStepsAndIsWonOnTheFourthMatch) {
+  GameFixture g;
+  BoardManager* b = g.PlayLevel(1, 305);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->_Total, 8);
+  EXPECT_TRUE(b->TutorialContainer->activeSelf());
+  auto texts = b->TutorialContainer->GetComponentsInChildren<eng::Text>(true);
+  ASSERT_EQ(texts.size(), 4u);
+  auto shown = [&] {
+    int s = -1;
+    for (int i = 0; i < 4; ++i)
+      if (texts[i]->gameObject()->activeSelf()) s = i;
+    return s;
+  };
+  std::multiset<int> faces(b->tiles_types.begin(), b->tiles_types.end());
+  EXPECT_EQ(faces, (std::multiset<int>{30, 9, 33, 33, 9, 30, 19, 19}));
+  EXPECT_EQ(shown(), 0);
+  for (int step = 1; step <= 3; ++step) {
+    g.TakeHintPair();
+    EXPECT_EQ(shown(), step);
+  }
+  g.TakeHintPair();
+  EXPECT_EQ(b->tiles_left, 0);
+  EXPECT_TRUE(b->gameEnded);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs one scenario script through the headless runner in a fresh data folder.
+#   run_scenario.sh PROGRAM SCRIPT
+# The script may say, in a comment line:
+#   # args: --landscape --now 2026-03-07T10:00:00     (options for every run)
+#   #--- restart [options]                           (the process ends here and starts again on
+#                                                     the same data folder, with these options too)
+set -euo pipefail
+program=$1
+script=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+common=$(sed -n 's/^# args: *//p' "$script" | head -n 1)
+part=0
+extra=""
+chunk="$data/part.txt"
+: > "$chunk"
+run_part() {
+  # shellcheck disable=SC2086
+  "$program" --headless --data-dir "$data" --seed 1 $common $extra --script "$chunk"
+}
+while IFS= read -r line || [[ -n "$line" ]]; do
+  if [[ "$line" == "#--- restart"* ]]; then
+    run_part
+    part=$((part + 1))
+    extra=${line#"#--- restart"}
+    : > "$chunk"
+  else
+    printf '%s\n' "$line" >> "$chunk"
+  fi
+done < "$script"
+run_part
