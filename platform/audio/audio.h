@@ -8,10 +8,14 @@
 
 namespace eng {
 
+class Engine;
+
 struct AudioClip {
   std::string name;
   float length = 0;            // seconds
   std::shared_ptr<void> data;  // the device's own decoded form
+  std::string path;            // the file it came from, so another device can decode it again
+  const void* decodedBy = nullptr;  // the device whose form `data` is (null: not decoded)
 };
 
 class AudioSource;
@@ -26,7 +30,16 @@ class AudioDevice {
   virtual bool IsPlaying(const AudioSource& s) const = 0;
   virtual float Time(const AudioSource& s) const = 0;  // seconds into the clip
   virtual void Forget(AudioSource& s) = 0;             // the source is going away
+
+  // A clip from a WAV or Ogg Vorbis file (absolute, or relative to the asset folder); null when the
+  // file is missing, damaged or too long. By default only the name and length are read (ReadClip).
+  virtual std::shared_ptr<AudioClip> LoadClip(const std::string& path);
 };
+
+// A clip from the engine's audio device, or the header-only form when the engine has none.
+std::shared_ptr<AudioClip> LoadClip(Engine& engine, const std::string& path);
+// A clip with its name and length read from the file's headers, and nothing decoded.
+std::shared_ptr<AudioClip> ReadClip(const std::string& path);
 
 class AudioSource : public Component {
  public:

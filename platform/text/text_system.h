@@ -20,6 +20,9 @@ struct TextLayoutRequest {
   float width = 0, height = 0;  // the rectangle in canvas units (width 0: no wrapping)
   float pixelScale = 1;         // screen pixels per canvas unit
   Color color = Color::White();
+  // The language the text is in ("Japanese", "ChineseTraditional", ...): Han characters are drawn
+  // in that locale's forms. Empty: the text system's default language.
+  std::string language;
 };
 
 struct RenderedText {
@@ -31,6 +34,9 @@ class TextSystem : public TextMeasurer {
  public:
   virtual ~TextSystem() = default;
   virtual RenderedText Render(const TextLayoutRequest& r) = 0;
+  // The language of requests that name none and of the Text components measured (they carry no
+  // language of their own). The text catalogue sets it when it applies a language.
+  virtual void SetDefaultLanguage(const std::string& language) { (void)language; }
 };
 
 // Arabic for a left-to-right renderer: letters joined into their contextual presentation forms and

@@ -13,7 +13,7 @@ namespace eng {
 
 // A screen-space canvas. Its root RectTransform is sized so that the reference resolution fits
 // the screen: with match 0 the width decides the scale, with 1 the height; in between, a blend.
-class Canvas : public Component {
+class Canvas : public Copyable<Canvas> {
  public:
   Vec2 referenceResolution{320, 500};
   float matchWidthOrHeight = 0;
@@ -97,12 +97,23 @@ class ScrollRect : public Copyable<ScrollRect> {
   bool horizontal = false;
   bool vertical = true;
   bool inertia = true;
-  Vec2 velocity;
+  Vec2 velocity;  // canvas units per second while it glides on after a drag
   bool dragging = false;
+  float decelerationRate = 0.135f;  // share of the glide speed left after one second
 };
 
 // Clips the drawing of the element's children to its rectangle.
 class RectMask : public Copyable<RectMask> {};
+
+// Draws the element's picture or text once more behind it, moved by effectDistance (canvas units in
+// the element's own axes, so it turns with the element) in effectColor; the shadow's alpha follows
+// the element's own alpha, so it fades with it.
+class Shadow : public Copyable<Shadow> {
+ public:
+  Color effectColor{0, 0, 0, 0.5f};
+  Vec2 effectDistance{1, -1};
+  bool enabled = true;
+};
 
 // Measures texts; the text system provides it to the engine.
 class TextMeasurer {

@@ -1,0 +1,70 @@
+#pragma once
+// The audio device of a window build: SDL_mixer at 44100 Hz stereo. Every clip, music included, is
+// decoded whole into a chunk and played on a mixer channel, one source on one channel at a time,
+// so pausing, resuming, looping and time() behave alike for a button click and a music track.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/playhead.h"
+#include "platform/core/engine.h"
+
+namespace eng {
+
+class MixerAudioDevice : public AudioDevice, public EngineSystem {
+ public:
+  static constexpr int kFrequency = 44100;
+  static constexpr int kFirstChannels = 32;  // grown when they are all busy, up to kMaxChannels
+  static constexpr int kMaxChannels = 256;
+
+  // Opens SDL's audio and the mixer, becomes the engine's audio device and joins its frame. Null,
+  // with the reason in *error, when the machine has no usable sound device or the mixer is
+  // already open (it is one per process).
+  static std::unique_ptr<MixerAudioDevice> Open(Engine& engine, std::string* error = nullptr);
+  ~MixerAudioDevice() override;
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+  // Decodes the whole file (WAV or Ogg Vorbis); the length is that of the decoded sound.
+  std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
+
+  void Play(AudioSource& s) override;
+  void Pause(AudioSource& s) override;
+  void UnPause(AudioSource& s) override;
+  void Stop(AudioSource& s) override;
+  bool IsPlaying(const AudioSource& s) const override;
+  float Time(const AudioSource& s) const override;
+  void Forget(AudioSource& s) override;
+
+  // Volume and mute changes reach the playing channels; finished channels let their clips go.
+  void OnLateUpdate(Engine&) override;
+
+  int frequency() const { return frequency_; }
+  int outputChannels() const { return outputChannels_; }
+  int mixingChannels() const { return static_cast<int>(voices_.size()); }
+
+ private:
+  MixerAudioDevice(Engine& engine, int frequency, int format, int outputChannels);
+  // Makes sure the clip holds a chunk of this device, decoding its file if it came from elsewhere.
+  bool Decode(AudioClip& clip);
+  int ChannelOf(const AudioSource& s) const;  // the channel s is playing or paused on, or -1
+  int FreeChannel();
+  double now() const;
+
+  struct Voice {
+    const AudioSource* source = nullptr;
+    std::shared_ptr<AudioClip> clip;
+    Playhead head;
+    int volume = -1;
+  };
+  Engine& engine_;
+  std::vector<Voice> voices_;  // by mixer channel
+  int frequency_;
+  int outputChannels_;
+  int bytesPerFrame_;
+  std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace eng

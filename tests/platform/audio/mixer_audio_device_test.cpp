@@ -1,0 +1,194 @@
+// The SDL_mixer device, opened on SDL's "dummy" audio driver: it mixes in real time with no
+// sound hardware, so these tests run on any machine and wait on the wall clock.
+#include "platform/audio/mixer_audio_device.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include "platform/audio/open_audio.h"
+#include "sound_fixtures.h"
+
+namespace eng {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool Within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+class MixerDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    device = MixerAudioDevice::Open(engine, &error);
+    ASSERT_TRUE(device) << error;
+  }
+  AudioSource* Source(const std::string& object, const std::string& clip) {
+    auto* s = engine.CreateObject(object)->AddComponent<AudioSource>();
+    s->clip = device->LoadClip(clip);
+    EXPECT_TRUE(s->clip) << clip;
+    return s;
+  }
+
+  Engine engine;
+  std::unique_ptr<MixerAudioDevice> device;
+};
+
+TEST_F(MixerDevice, OpensStereoAt44100) {
+  EXPECT_EQ(engine.service<AudioDevice>(), device.get());
+  EXPECT_EQ(device->frequency(), 44100);
+  EXPECT_EQ(device->outputChannels(), 2);
+  EXPECT_GE(device->mixingChannels(), 8);
+}
+
+TEST_F(MixerDevice, DecodedLengthsMatchTheFiles) {
+  for (const char* path : {"sounds/pick.wav", "sounds/win.wav", "music/morning_tea.ogg"}) {
+    SCOPED_TRACE(path);
+    const auto header = ReadClip(path);
+    const auto clip = device->LoadClip(path);
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->data);
+    EXPECT_EQ(clip->name, header->name);
+    EXPECT_NEAR(clip->length, header->length, 0.01);
+  }
+}
+
+TEST_F(MixerDevice, RefusesBrokenFiles) {
+  test::ScratchFolder dir;
+  EXPECT_FALSE(device->LoadClip(dir.Path("missing.ogg")));
+  for (const auto& f : test::BrokenFiles()) {
+    SCOPED_TRACE(f.what);
+    EXPECT_FALSE(device->LoadClip(dir.Write("broken", f.bytes)));
+  }
+}
+
+TEST_F(MixerDevice, PlaysUntilTheClipEnds) {
+  auto* s = Source("board", "sounds/btn.wav");
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_TRUE(Within(3000ms, [&] { return !s->isPlaying(); }));
+  EXPECT_FLOAT_EQ(s->time(), 0);
+}
+
+TEST_F(MixerDevice, PauseHoldsTimeAndUnPauseGoesOn) {
+  auto* s = Source("Music", "music/lantern_river.ogg");
+  s->Play();
+  std::this_thread::sleep_for(100ms);
+  s->Pause();
+  EXPECT_FALSE(s->isPlaying());
+  const float held = s->time();
+  EXPECT_GT(held, 0.05f);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FLOAT_EQ(s->time(), held);
+  s->UnPause();
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_TRUE(Within(3000ms, [&] { return s->time() > held + 0.05f; }));
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_FLOAT_EQ(s->time(), 0);
+  s->UnPause();
+  EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(MixerDevice, LoopsAndReplaysOnItsOwnChannel) {
+  auto* s = Source("board", "sounds/btn.wav");
+  s->loop = true;
+  s->Play();
+  const int channel = s->channel;
+  std::this_thread::sleep_for(250ms);  // five times the clip's length
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_LT(s->time(), s->clip->length);
+  s->loop = false;
+  s->Play();
+  EXPECT_EQ(s->channel, channel);
+  EXPECT_TRUE(Within(3000ms, [&] { return !s->isPlaying(); }));
+}
+
+TEST_F(MixerDevice, EachSourceHasItsChannelAndMoreAreMadeWhenBusy) {
+  const int first = device->mixingChannels();
+  std::vector<AudioSource*> sources;
+  for (int i = 0; i < first + 4; ++i) {
+    sources.push_back(Source("coin", "sounds/cash.wav"));
+    sources.back()->Play();
+  }
+  EXPECT_GT(device->mixingChannels(), first);
+  for (auto* s : sources) EXPECT_TRUE(s->isPlaying());
+  sources[0]->Stop();
+  EXPECT_FALSE(sources[0]->isPlaying());
+  EXPECT_TRUE(sources[1]->isPlaying());
+}
+
+TEST_F(MixerDevice, DecodesAClipReadElsewhere) {
+  auto* s = engine.CreateObject("board")->AddComponent<AudioSource>();
+  s->clip = ReadClip("sounds/pick.wav");  // header only, as the silent device reads it
+  s->Play();
+  EXPECT_TRUE(s->clip->data);
+  EXPECT_TRUE(s->isPlaying());
+}
+
+TEST_F(MixerDevice, VolumeChangesReachThePlayingChannel) {
+  auto* s = Source("Music", "music/bamboo_garden.ogg");
+  s->Play();
+  s->mute = true;
+  engine.Frame(0.016);
+  EXPECT_EQ(Mix_Volume(s->channel, -1), 0);
+  s->mute = false;
+  s->volume = 0.5f;
+  engine.Frame(0.016);
+  EXPECT_EQ(Mix_Volume(s->channel, -1), MIX_MAX_VOLUME / 2);
+}
+
+TEST_F(MixerDevice, IsOnePerProcess) {
+  std::string error;
+  EXPECT_FALSE(MixerAudioDevice::Open(engine, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(engine.service<AudioDevice>(), device.get());
+}
+
+TEST_F(MixerDevice, ClipsAndSourcesMayOutliveIt) {
+  auto* s = Source("board", "sounds/win.wav");
+  auto clip = s->clip;
+  s->Play();
+  device.reset();
+  EXPECT_EQ(engine.service<AudioDevice>(), nullptr);
+  EXPECT_FALSE(s->isPlaying());
+  clip.reset();
+  s->clip.reset();  // the chunk is freed after the mixer closed
+}
+
+TEST(OpenAudio, FallsBackToSilenceWithoutADevice) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Engine engine;
+  OpenedAudio audio = OpenAudio(engine, true);
+  ASSERT_TRUE(audio.device);
+  ASSERT_TRUE(audio.silent);
+  EXPECT_FALSE(audio.message.empty());
+  EXPECT_EQ(engine.service<AudioDevice>(), audio.device.get());
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(OpenAudio, OpensTheMixerWhenSoundIsThere) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine engine;
+  OpenedAudio audio = OpenAudio(engine, true);
+  EXPECT_FALSE(audio.silent) << audio.message;
+  EXPECT_TRUE(dynamic_cast<MixerAudioDevice*>(audio.device.get()));
+  OpenedAudio headless = OpenAudio(engine, false);
+  EXPECT_TRUE(headless.silent);
+}
+
+}  // namespace
+}  // namespace eng
