@@ -22,6 +22,13 @@ class Painter {
   // Draws src (pixels of the picture, top-left origin; empty means the whole picture) onto the
   // quad, multiplied by tint. Cached as a texture until the picture's version changes.
   virtual void DrawPicture(const Picture& pic, Rect src, const ScreenQuad& dst, Color tint) = 0;
+  // The same for a picture the caller holds by shared pointer (sprites, rendered texts). Prefer it:
+  // the painter keeps the picture while its texture is cached, so a new picture that happens to get
+  // a freed one's address is never shown with the old one's texture.
+  virtual void DrawSharedPicture(const std::shared_ptr<const Picture>& pic, Rect src, const ScreenQuad& dst,
+                                 Color tint) {
+    if (pic) DrawPicture(*pic, src, dst, tint);
+  }
   virtual void FillQuad(const ScreenQuad& dst, Color c) = 0;
   // Clipping rectangles nest: each new one is cut to the one before.
   virtual void PushClip(Rect screenRect) = 0;  // x, y: top-left corner
@@ -37,5 +44,13 @@ class OverlayDrawer {
  public:
   virtual ~OverlayDrawer() = default;
   virtual void DrawOverlay(Engine& engine, Painter& painter) = 0;
+};
+
+// Where overlay drawers register: the render system provides it (engine.service<OverlayHost>()).
+class OverlayHost {
+ public:
+  virtual ~OverlayHost() = default;
+  virtual void AddOverlay(OverlayDrawer* drawer) = 0;
+  virtual void RemoveOverlay(OverlayDrawer* drawer) = 0;
 };
 }  // namespace eng

@@ -275,8 +275,9 @@ RenderedText SdlTextSystem::Rasterise(const TextLayoutRequest& r, const Style& s
   out.preferredWidth = (r.wrap && rectW > 0 ? LayOut(r.text, style, 0)->widest : layout->widest) * size;
   out.preferredHeight = static_cast<float>(layout->lines.size()) * lineEm * size * spacing;
 
-  // Drawn at the rounded pixel size; the line box follows the glyphs' real size.
-  const int px = PixelsWithin(size * scale, kMaxFontPixels);
+  // Drawn at the pixel size rounded down, so a line laid out to fit its box still fits when drawn;
+  // the line box follows the glyphs' real size.
+  const int px = std::clamp(static_cast<int>(std::floor(size * scale + 1e-3f)), 1, kMaxFontPixels);
   LayoutShaper faces(*this, style, px);
   const text::Face* primary = faces.Primary();
   if (!primary) {

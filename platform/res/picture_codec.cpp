@@ -1,0 +1,86 @@
+#include "platform/res/picture_codec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstring>
+
+#include "platform/res/file_io.h"
+#include "platform/res/image_header.h"
+#include "platform/res/sdl_memory_stream.h"
+
+namespace eng {
+
+namespace {
+
+std::shared_ptr<Picture> Fail(std::string* error, std::string why) {
+  if (error) *error = std::move(why);
+  return nullptr;
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Any surface SDL_image hands back (paletted, grey, RGB, with a colour key) as straight RGBA.
+std::shared_ptr<Picture> ToPicture(SDL_Surface* decoded) {
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return nullptr;
+  auto pic = Picture::Make(rgba->w, rgba->h);
+  if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+  const size_t row = static_cast<size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(pic->rgba.data() + row * y, static_cast<const uint8_t*>(rgba->pixels) + rgba->pitch * y, row);
+  if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+  return pic;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> DecodePicture(std::string_view bytes, std::string* error, const PictureLimits& limits) {
+  if (bytes.size() > limits.maxBytes || bytes.size() > INT_MAX) return Fail(error, "picture data too large");
+  auto header = ReadImageHeader(bytes);
+  if (!header) return Fail(error, "not a PNG or JPEG picture");
+  if (header->width > limits.maxWidth || header->height > limits.maxHeight)
+    return Fail(error, "picture too large: " + std::to_string(header->width) + "x" + std::to_string(header->height));
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return Fail(error, SDL_GetError());
+  // The type is named so that SDL_image never guesses at formats without a signature (TGA).
+  SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, header->kind == ImageKind::Png ? "PNG" : "JPG"));
+  if (!decoded) return Fail(error, std::string("damaged picture: ") + IMG_GetError());
+  if (decoded->w != header->width || decoded->h != header->height) return Fail(error, "damaged picture header");
+  auto pic = ToPicture(decoded.get());
+  if (!pic) return Fail(error, std::string("cannot convert picture: ") + SDL_GetError());
+  return pic;
+}
+
+std::optional<std::string> EncodePng(const Picture& picture, std::string* error) {
+  auto fail = [&](std::string why) -> std::optional<std::string> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (picture.width <= 0 || picture.height <= 0 || picture.width > 32768 || picture.height > 32768)
+    return fail("picture has no valid size");
+  if (picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4)
+    return fail("picture pixels do not match its size");
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
+                                                        picture.height, 32, picture.width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return fail(SDL_GetError());
+  std::string out;
+  SDL_RWops* rw = OpenStringWriter(&out);
+  if (!rw) return fail(SDL_GetError());
+  int rc = IMG_SavePNG_RW(surface.get(), rw, 0);
+  SDL_RWclose(rw);
+  if (rc != 0 || out.empty()) return fail(std::string("PNG encoding failed: ") + IMG_GetError());
+  return out;
+}
+
+bool SavePng(const Picture& picture, const std::string& path, std::string* error) {
+  auto bytes = EncodePng(picture, error);
+  return bytes && WriteFileAtomically(path, *bytes, error);
+}
+
+}  // namespace eng

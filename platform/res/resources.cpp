@@ -1,0 +1,86 @@
+#include "platform/res/resources.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "platform/res/file_io.h"
+#include "platform/res/picture_codec.h"
+#include "platform/res/resource_name.h"
+
+#ifndef TESSELANE_ASSET_DIR
+#define TESSELANE_ASSET_DIR "data"
+#endif
+
+namespace eng {
+
+namespace {
+
+constexpr size_t kMaxTextBytes = 16u << 20;
+constexpr size_t kMaxFileBytes = 64u << 20;
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string Stem(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = file.rfind('.');
+  return dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
+}
+
+}  // namespace
+
+Resources::Resources(std::string assetDir) : dir_(assetDir.empty() ? DefaultAssetDir() : std::move(assetDir)) {
+  while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
+}
+
+std::string Resources::DefaultAssetDir() {
+  const char* env = std::getenv("TESSELANE_ASSETS");
+  return env && *env ? std::string(env) : std::string(TESSELANE_ASSET_DIR);
+}
+
+std::optional<std::string> Resources::FullPath(const std::string& path) const {
+  if (!IsSafeResourceName(path)) return std::nullopt;
+  std::string full = dir_ + "/" + path;
+  if (!IsRegularFile(full)) return std::nullopt;
+  return full;
+}
+
+std::optional<std::string> Resources::Bytes(const std::string& path) const {
+  auto full = FullPath(path);
+  return full ? ReadFileBytes(*full, kMaxFileBytes) : std::nullopt;
+}
+
+std::optional<std::string> Resources::Text(const std::string& name) {
+  if (!IsSafeResourceName(name)) return std::nullopt;
+  for (const char* ext : {".json", ".txt"})
+    if (auto full = FullPath(name + ext)) return ReadFileBytes(*full, kMaxTextBytes);
+  return std::nullopt;
+}
+
+std::shared_ptr<eng::Picture> Resources::Picture(const std::string& path) {
+  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  auto bytes = Bytes(path);
+  if (!bytes) return nullptr;
+  auto pic = DecodePicture(*bytes);
+  if (!pic) return nullptr;
+  pic->name = Stem(path);
+  pictures_[path] = pic;
+  return pic;
+}
+
+std::shared_ptr<eng::Sprite> Resources::Sprite(const std::string& path, float pixelsPerUnit, Vec2 pivot) {
+  auto key = std::make_tuple(path, pixelsPerUnit, pivot.x, pivot.y);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  auto pic = Picture(path);
+  if (!pic || pixelsPerUnit <= 0) return nullptr;
+  auto sprite = eng::Sprite::Of(pic, pic->name, pixelsPerUnit);
+  sprite->pivot = pivot;
+  sprites_[key] = sprite;
+  return sprite;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// Shipped data (level files, level structure documents, pictures) read from the asset folder and
+// kept once loaded. The app provides one to the engine: engine.Provide<Resources>(&resources).
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/core/math.h"
+#include "platform/core/picture.h"
+
+namespace eng {
+
+class Resources {
+ public:
+  // The folder given, or DefaultAssetDir() when empty.
+  explicit Resources(std::string assetDir = {});
+
+  // TESSELANE_ASSETS from the environment when set, else the folder the build was configured with.
+  static std::string DefaultAssetDir();
+  const std::string& assetDir() const { return dir_; }
+
+  // A text resource by name without extension ("Levels_landscape/level_305"): the file with
+  // ".json", else with ".txt". nullopt when the name is unsafe or no such file exists.
+  std::optional<std::string> Text(const std::string& name);
+  // A picture by its path with extension ("tiles/classic/3.png"); the same object on every call.
+  std::shared_ptr<eng::Picture> Picture(const std::string& path);
+  // A sprite of that picture; the same object for the same path, pixels per unit and pivot.
+  std::shared_ptr<eng::Sprite> Sprite(const std::string& path, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+  // Raw bytes of any shipped file (sounds, fonts); not cached.
+  std::optional<std::string> Bytes(const std::string& path) const;
+  // The file's full path when the name is safe and the file exists (for libraries that open files).
+  std::optional<std::string> FullPath(const std::string& path) const;
+
+ private:
+  std::string dir_;
+  std::map<std::string, std::shared_ptr<eng::Picture>> pictures_;
+  std::map<std::tuple<std::string, float, float, float>, std::shared_ptr<eng::Sprite>> sprites_;
+};
+
+}  // namespace eng

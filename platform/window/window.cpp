@@ -1,0 +1,268 @@
+#include "platform/window/window.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Window::Window(WindowOptions options)
+    : options_(std::move(options)),
+      painter_(std::make_unique<SdlPainter>(nullptr)),
+      pacer_(options_.framesPerSecond > 0 ? options_.framesPerSecond : 60) {}
+
+Window::~Window() { Close(); }
+
+bool Window::Open(std::string* error) {
+  if (window_) return true;
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    Close();
+    return false;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
+  videoInitialised_ = true;
+  // Without a display SDL falls back to drivers that draw nowhere; a game nobody can see is a
+  // failure unless those were asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (!asked || !*asked) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    SDL_SetError("no display (SDL chose its %s driver)", driver);
+    return fail("cannot open a window");
+  }
+  // Clicking an unfocused window is already a tap, as on a phone.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options_.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, options_.width), std::max(1, options_.height), flags);
+  if (!window_) return fail("cannot open a window");
+  if (!options_.software) {
+    Uint32 accel = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, accel);
+    if (!renderer_ && options_.vsync) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return fail("cannot draw into the window");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  painter_->UseRenderer(renderer_);
+  // SDL starts with text input on; typing only counts while a text field has the keyboard.
+  SDL_StopTextInput();
+  quit_ = hidden_ = false;
+  return true;
+}
+
+void Window::Close() {
+  if (painter_) painter_->Detach();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoInitialised_ = false;
+}
+
+std::string Window::rendererName() const {
+  SDL_RendererInfo info{};
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return {};
+  return info.name;
+}
+
+int Window::drawableWidth() const { return painter_ ? painter_->width() : 0; }
+int Window::drawableHeight() const { return painter_ ? painter_->height() : 0; }
+
+double Window::Now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Window::UpdateScreenSize(Engine& engine) {
+  int w = drawableWidth(), h = drawableHeight();
+  if (w > 0 && h > 0) engine.SetScreenSize(w, h);
+}
+
+void Window::Run(Engine& engine, long long maxFrames) {
+  if (!window_) return;
+  pointer_ = std::make_unique<PointerTouches>(engine.input());
+  engine.AddSystem(this);
+  engine.Provide<KeyboardControl>(this);
+  UpdateScreenSize(engine);
+  double last = Now() - pacer_.period();
+  pacer_.Reset(Now());
+  for (long long frames = 0; !quit_ && !engine.quitRequested() && (maxFrames < 0 || frames < maxFrames);) {
+    if (hidden_) {
+      // Nothing is drawn or timed while hidden: wait for the window to come back.
+      SDL_WaitEventTimeout(nullptr, 500);
+      PumpEvents(engine);
+      last = Now() - pacer_.period();
+      pacer_.Reset(Now());
+      continue;
+    }
+    double now = Now();
+    engine.Frame(now - last);
+    last = now;
+    ++frames;
+    double wait = pacer_.DelayBeforeNextFrame(Now(), vsync_);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  }
+  pointer_->LiftAll();
+  if (engine.service<KeyboardControl>() == this) engine.Provide<KeyboardControl>(nullptr);
+  engine.RemoveSystem(this);
+  pointer_.reset();
+  if (quit_ || engine.quitRequested()) Close();
+}
+
+void Window::OnFrameStart(Engine& engine) { PumpEvents(engine); }
+
+void Window::PumpEvents(Engine& engine) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(engine, e);
+  if (pointer_) pointer_->Tick(Now());
+}
+
+float Window::PixelsPerWindowUnit() const {
+  int ww = 0, wh = 0;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  int dh = drawableHeight();
+  return wh > 0 && dh > 0 ? static_cast<float>(dh) / wh : 1.0f;
+}
+
+Vec2 Window::ToEngine(float x, float y) const {
+  // The centre of the pixel under the pointer, with y counted from the bottom.
+  float s = PixelsPerWindowUnit();
+  return {(x + 0.5f) * s, drawableHeight() - (y + 0.5f) * s};
+}
+
+void Window::Handle(Engine& engine, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(engine, e.window);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      hidden_ = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      hidden_ = false;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+      painter_->DropTextures();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && pointer_)
+        pointer_->ButtonDown(ToEngine(e.button.x, e.button.y), (SDL_GetModState() & KMOD_CTRL) != 0);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && pointer_) pointer_->ButtonUp(ToEngine(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (pointer_) pointer_->Motion(ToEngine(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEWHEEL: {
+      if (!pointer_) break;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      float notches = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      pointer_->Wheel(ToEngine(mx, my), notches, Now());
+      break;
+    }
+    case SDL_KEYDOWN:
+      HandleKey(engine, e.key);
+      break;
+    case SDL_TEXTINPUT:
+      engine.input().FeedText(e.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::HandleWindowEvent(Engine& engine, const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreenSize(engine);
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      hidden_ = true;
+      if (pointer_) pointer_->LiftAll();
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      hidden_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (pointer_) pointer_->LiftAll();
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+constexpr size_t kMaxPasteBytes = 64 * 1024;
+
+// Clipboard text cut to a size a text field can take, on a UTF-8 boundary.
+std::string ClipboardText() {
+  char* raw = SDL_GetClipboardText();
+  std::string text = raw ? raw : "";
+  SDL_free(raw);
+  if (text.size() > kMaxPasteBytes) {
+    size_t end = kMaxPasteBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+  }
+  return text;
+}
+
+}  // namespace
+
+void Window::HandleKey(Engine& engine, const SDL_KeyboardEvent& k) {
+  Input& in = engine.input();
+  bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0, shift = (k.keysym.mod & KMOD_SHIFT) != 0;
+  switch (k.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      if (!k.repeat) in.FeedBack();
+      return;
+    case SDLK_BACKSPACE: in.FeedKey(Key::Backspace); return;
+    case SDLK_DELETE: in.FeedKey(Key::Delete); return;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: in.FeedKey(Key::Enter); return;
+    case SDLK_LEFT: in.FeedKey(Key::Left); return;
+    case SDLK_RIGHT: in.FeedKey(Key::Right); return;
+    case SDLK_HOME: in.FeedKey(Key::Home); return;
+    case SDLK_END: in.FeedKey(Key::End); return;
+    default: break;
+  }
+  bool paste = (ctrl && k.keysym.sym == SDLK_v) || (shift && k.keysym.sym == SDLK_INSERT);
+  if (paste && SDL_IsTextInputActive()) {
+    // The pasted text arrives as typed text; Key::Paste only tells where it came from.
+    in.FeedKey(Key::Paste);
+    in.FeedText(ClipboardText());
+  }
+}
+
+void Window::StartTextInput(Rect area) {
+  if (!window_) return;
+  float s = PixelsPerWindowUnit();
+  SDL_Rect r{static_cast<int>(area.x / s), static_cast<int>(area.y / s), static_cast<int>(area.width / s),
+             static_cast<int>(area.height / s)};
+  SDL_SetTextInputRect(&r);
+  SDL_StartTextInput();
+}
+
+void Window::StopTextInput() {
+  if (window_) SDL_StopTextInput();
+}
+
+}  // namespace eng
