@@ -123,7 +123,7 @@ TEST(Showcase, ARenderedFrameShowsTheWorldTheUiAndEveryScript) {
   };
   auto top = pixel(10, 10);
   EXPECT_GT(top[1], top[0]);
-  auto card = pixel(30, 600);
+  auto card = pixel(355, 560);  // the panel, right of the lines
   EXPECT_GT(card[0], 200);
   std::filesystem::remove_all(dir);
 }
