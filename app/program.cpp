@@ -59,7 +59,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   auto* seedOpt = cli.add_option("--seed", seed, "Seed the random source (repeatable deals)");
   cli.add_option("--now", now, "Start the clock at this universal time, YYYY-MM-DDTHH:MM:SS");
   cli.add_option("--server", opt.server, "Address of the game's web service")->capture_default_str();
-  cli.add_option("--script", script, "Scenario script to run headless ('-' reads standard input)");
+  cli.add_option("--script", script, "Scenario script to run (headless, or driving the window); '-' reads standard input");
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
   cli.add_option("--level", level, "Open the game screen on this numbered level");
   cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file");
@@ -120,6 +120,17 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
     return 1;
   }
   host.AttachPainter(&window.painter());
+  if (!script.empty()) {
+    // A script in a window drives the real window loop: its frames are the window's frames.
+    std::ifstream in(script);
+    if (!in && script != "-") {
+      std::cerr << "cannot read the script " << script << "\n";
+      return 2;
+    }
+    auto advance = [&](long n) { window.Run(host.engine(), n); };
+    return script == "-" ? RunScript(host, std::cin, "stdin", std::cout, std::cerr, advance)
+                         : RunScript(host, in, script, std::cout, std::cerr, advance);
+  }
   OpenFirstScene(host, level, board, opt.landscape);
   window.Run(host.engine());
   return 0;

@@ -111,7 +111,8 @@ ordered_json FileValue(const store::DataFolder& data, const std::string& name) {
 
 class Runner {
  public:
-  Runner(GameHost& host, std::ostream& out) : host_(host), e_(host.engine()), out_(out) {}
+  Runner(GameHost& host, std::ostream& out, std::function<void(long)> advance)
+      : host_(host), e_(host.engine()), out_(out), advance_(std::move(advance)) {}
 
   void Exec(const std::vector<std::string>& w, const std::string& rest);
 
@@ -135,6 +136,7 @@ class Runner {
   // Screen pixels from the top-left corner, as in a screenshot.
   eng::Vec2 ToEngine(float x, float y) const { return {x, e_.screenHeight() - y}; }
   void Frames(long n) {
+    if (advance_) return advance_(n);
     for (long i = 0; i < n; ++i) e_.Frame(GameHost::kHeadlessFrame);
   }
   void TapAt(eng::Vec2 enginePoint) {
@@ -150,6 +152,7 @@ class Runner {
   GameHost& host_;
   eng::Engine& e_;
   std::ostream& out_;
+  std::function<void(long)> advance_;
 };
 
 eng::Camera* Runner::CameraFor(eng::GameObject* obj) const {
@@ -350,8 +353,9 @@ void Runner::Exec(const std::vector<std::string>& w, const std::string& rest) {
 
 }  // namespace
 
-int RunScript(GameHost& host, std::istream& script, const std::string& name, std::ostream& out, std::ostream& err) {
-  Runner runner(host, out);
+int RunScript(GameHost& host, std::istream& script, const std::string& name, std::ostream& out, std::ostream& err,
+              std::function<void(long)> advance) {
+  Runner runner(host, out, std::move(advance));
   std::string line;
   int number = 0;
   while (std::getline(script, line)) {
