@@ -92,7 +92,8 @@ void BoardManager::Awake() {
   startAudioSource_ = sources.size() > 1 ? sources[1] : nullptr;
 
   // 7. The face pictures: the daily board is always gold.
-  selected_sprite_obj = &PictureSetFor(game_of_the_day ? "gold" : prefs.GetString("tile"));
+  selected_style = ChosenTileStyle(game_of_the_day ? "gold" : prefs.GetString("tile"));
+  selected_sprite_obj = &PictureSetFor(selected_style);
 
   // 8. The board.
   Load_board();

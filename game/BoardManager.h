@@ -2,6 +2,7 @@
 // The game screen's controller: loads a board, deals it, takes the player's taps, times the game,
 // ends it in victory or loss, and runs the screen's panels.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
       sprite_obj_numbers, sprite_obj_casino, sprite_obj_pirates, sprite_obj_emerald, sprite_obj_emoji,
       sprite_obj_flags;
   const PictureSet* selected_sprite_obj = nullptr;
+  std::string selected_style = "classic";
+  // Reads a style's pictures when it is first needed (the scene sets it; the sets start empty so that
+  // opening the screen decodes only the style in use).
+  std::function<PictureSet(const std::string& style)> loadPictureSet;
 
   // panels and elements
   eng::GameObject *schufflecontainer = nullptr, *lostcontainer = nullptr, *hint_button = nullptr,
@@ -171,7 +176,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   void DeactivateTileCheck(const std::string& style) { shop.DeactivateTileCheck(style); }
   void DeactivateBGCheck(const std::string& style) { shop.DeactivateBGCheck(style); }
   void ChangeTileStyle(const std::string& style);
-  const PictureSet& PictureSetFor(const std::string& style) const;
+  const PictureSet& PictureSetFor(const std::string& style);
 
   // ---- tools
   nlohmann::ordered_json Inspect() const override;

@@ -53,11 +53,7 @@ ordered_json BoardManager::Inspect() const {
   j["facing_purchase"] = shop.facing_purchase;
   j["load_customize"] = shop.load_customize;
   j["portrait_mode"] = portrait_mode;
-  j["selected_style"] = [&] {
-    for (auto* s : {"classic", "gold", "egypt", "usa", "maya", "numbers", "casino", "pirates", "emerald", "emoji", "flags"})
-      if (&PictureSetFor(s) == selected_sprite_obj) return std::string(s);
-    return std::string();
-  }();
+  j["selected_style"] = selected_style;
   for (auto& item : kCatalogue)
     if (item.price > 0) j[item.flag] = shop.Owns(item);
   if (cam) {

@@ -7,23 +7,26 @@
 
 using namespace eng;
 
-const PictureSet& BoardManager::PictureSetFor(const std::string& style) const {
+const PictureSet& BoardManager::PictureSetFor(const std::string& style) {
   const std::string s = ChosenTileStyle(style);
-  if (s == "gold") return sprite_obj_gold;
-  if (s == "egypt") return sprite_obj_egypt;
-  if (s == "usa") return sprite_obj_usa;
-  if (s == "maya") return sprite_obj_maya;
-  if (s == "numbers") return sprite_obj_numbers;
-  if (s == "casino") return sprite_obj_casino;
-  if (s == "pirates") return sprite_obj_pirates;
-  if (s == "emerald") return sprite_obj_emerald;
-  if (s == "emoji") return sprite_obj_emoji;
-  if (s == "flags") return sprite_obj_flags;
-  return sprite_obj_classic;
+  PictureSet* set = &sprite_obj_classic;
+  if (s == "gold") set = &sprite_obj_gold;
+  else if (s == "egypt") set = &sprite_obj_egypt;
+  else if (s == "usa") set = &sprite_obj_usa;
+  else if (s == "maya") set = &sprite_obj_maya;
+  else if (s == "numbers") set = &sprite_obj_numbers;
+  else if (s == "casino") set = &sprite_obj_casino;
+  else if (s == "pirates") set = &sprite_obj_pirates;
+  else if (s == "emerald") set = &sprite_obj_emerald;
+  else if (s == "emoji") set = &sprite_obj_emoji;
+  else if (s == "flags") set = &sprite_obj_flags;
+  if (set->empty() && loadPictureSet) *set = loadPictureSet(s);
+  return *set;
 }
 
 void BoardManager::ChangeTileStyle(const std::string& style) {
   selected_sprite_obj = &PictureSetFor(style);
+  selected_style = ChosenTileStyle(style);
   for (int f = 0; f < _Floors; ++f)
     for (int c = 0; c < _X_tiles; ++c)
       for (int r = 0; r < _Y_tiles; ++r) {

@@ -55,14 +55,8 @@ void BuildBaseScene(Engine& e, bool portrait) {
   board->cash_sound = LoadSound(e, "cash");
   AddLevelAssets(*board, res, portrait);
 
-  for (auto [field, style] : std::initializer_list<std::pair<PictureSet BoardManager::*, const char*>>{
-           {&BoardManager::sprite_obj_classic, "classic"}, {&BoardManager::sprite_obj_gold, "gold"},
-           {&BoardManager::sprite_obj_egypt, "egypt"},     {&BoardManager::sprite_obj_usa, "usa"},
-           {&BoardManager::sprite_obj_maya, "maya"},       {&BoardManager::sprite_obj_numbers, "numbers"},
-           {&BoardManager::sprite_obj_casino, "casino"},   {&BoardManager::sprite_obj_pirates, "pirates"},
-           {&BoardManager::sprite_obj_emerald, "emerald"}, {&BoardManager::sprite_obj_emoji, "emoji"},
-           {&BoardManager::sprite_obj_flags, "flags"}})
-    board->*field = LoadPictureSet(res, style);
+  board->loadPictureSet = [&res](const std::string& style) { return LoadPictureSet(res, style); };
+  board->sprite_obj_classic = LoadPictureSet(res, "classic");
   board->base_tile_model = TileTemplate(res, board->sprite_obj_classic);
 
   // The camera rig looks down at the table; the board camera draws over the background camera.
