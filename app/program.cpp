@@ -106,8 +106,9 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
 
   eng::WindowOptions wo;
   wo.title = product;
-  wo.width = opt.screenW > 0 ? opt.screenW : (opt.landscape ? 640 : 360);
-  wo.height = opt.screenH > 0 ? opt.screenH : (opt.landscape ? 360 : 640);
+  // The landscape canvas is 500 units high; a 576-pixel window shows its texts at a readable size.
+  wo.width = opt.screenW > 0 ? opt.screenW : (opt.landscape ? 1024 : 360);
+  wo.height = opt.screenH > 0 ? opt.screenH : (opt.landscape ? 576 : 640);
   eng::Window window(wo);
   std::string error;
   if (!window.Open(&error)) {

@@ -21,7 +21,23 @@ void TileManager::OnDestroy() {
 }
 
 void TileManager::ReceiveHit() {
-  if (_moveable) board->Select(_f, _x, _y, _type);
+  if (_moveable) {
+    board->Select(_f, _x, _y, _type);
+  } else if (!IsCoroutineRunning("Nudge")) {
+    // A blocked tile changes nothing and makes no sound, but the finger sees it was felt.
+    StartCoroutine(Nudge(), "Nudge");
+  }
+}
+
+Routine TileManager::Nudge() {
+  Transform& t = tile->transform();
+  Vec3 start = t.localPosition();
+  static const float offsets[] = {0.25f, -0.25f, 0.18f, -0.18f, 0.08f, 0};
+  for (float dx : offsets) {
+    t.setLocalPosition(start + Vec3{dx, 0, 0});
+    co_await NextFixedStep();
+  }
+  t.setLocalPosition(start);
 }
 
 void TileManager::Appear(float delay) {

@@ -31,5 +31,6 @@ class TileManager : public eng::Behaviour {
   eng::Routine AppearRoutine(float delay);
   eng::Routine MoveAndDestroy();
   eng::Routine HintDance();
+  eng::Routine Nudge();
   eng::Routine MoveTo(eng::Vec3 target, float rate);
 };

@@ -89,7 +89,10 @@ void BuildBaseScene(Engine& e, bool portrait) {
   GameObject* table = e.CreateObject("background", &rig->transform());
   table->layer = kBackgroundLayer;
   table->transform().setLocalPosition({0, 0, 50});
-  table->transform().setLocalEulerAngles({-90, 0, 0});
+  // Flat in the world; in landscape turned a quarter about the vertical, since that build scales the
+  // plane's x by the view's height and its z by the view's width.
+  eng::Quat flat = eng::Quat::AngleAxis(-90, {1, 0, 0});
+  table->transform().setLocalRotation(portrait ? flat : flat * eng::Quat::AngleAxis(90, {0, 1, 0}));
   auto* mesh = table->AddComponent<MeshRenderer>();
   camCtl->green = res.Picture("backgrounds/green.png");
   camCtl->red = res.Picture("backgrounds/red.png");

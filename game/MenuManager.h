@@ -1,0 +1,246 @@
+#pragma once
+// The menu's controller: the hub of the game. Opens the menu (the welcome tutorial on a first
+// start, the entrance animation otherwise), moves between its panels, builds the level pages,
+// starts the numbered levels and the board of the day, runs the six-hourly coin gift, the options
+// and the customize panel.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/LevelStructure.h"
+#include "game/StyleShop.h"
+#include "platform/audio/audio.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/core/inspect.h"
+#include "platform/core/time.h"
+#include "platform/ui/widgets.h"
+
+class Languages_Menu;
+
+class MenuManager : public eng::Behaviour, public eng::Inspectable {
+ public:
+  // =============================== set in the scene
+  Languages_Menu* lang = nullptr;
+  bool portrait_mode = true;
+  bool showNativeAds = false;
+  // The app's listing in the store ("Rate the app").
+  std::string store_page_url = "market://details?id=com.tesselane.game";
+  // The level structure document, by resource name.
+  std::string level_str_txt_asset = "Levels/level_structure";
+
+  // panels (children of `stage`, a 320 × 500 window in the middle of `canvas`, or of `canvas`)
+  eng::GameObject *canvas = nullptr, *stage = nullptr;
+  eng::GameObject *IntroContainer = nullptr, *MidIntroContainer = nullptr, *EditorContainer = nullptr,
+                  *CommunityContainer = nullptr, *CustomizeContainer = nullptr, *OptionContainer = nullptr,
+                  *MsgContainer = nullptr, *NativeAdContainer = nullptr;
+  eng::GameObject* background = nullptr;  // world space, behind the canvas
+  eng::Camera* mainCamera = nullptr;
+  eng::GameObject *loadingCanvas = nullptr, *canvasTutorial = nullptr, *welcomeTutorial = nullptr,
+                  *playBtnTutorial = nullptr;
+  eng::Image *blackScreenTutorial = nullptr, *blackScreenIntro = nullptr;
+  eng::Image *handIntro = nullptr, *handMidIntro = nullptr;  // each with a Shadow
+  eng::GameObject* notification = nullptr;                    // the unread mark
+  eng::GameObject *ArrowBegining = nullptr, *ArrowRight = nullptr, *ArrowEnd = nullptr, *ArrowLeft = nullptr;
+  // the intro's buttons that take part in the entrance animation, and the logo
+  eng::GameObject *playButton = nullptr, *RewardedBtn = nullptr, *customizeButton = nullptr, *optionsButton = nullptr,
+                  *msgButton = nullptr, *mainLogo = nullptr;
+  eng::Text *coin_text_count = nullptr, *balance = nullptr, *userid = nullptr;
+  // a one-line notice left by another screen
+  eng::GameObject* menuMessageBanner = nullptr;
+  eng::Text* menuMessageText = nullptr;
+
+  // level grid
+  eng::ObjectTemplate LevelContainer, LevelChoice, LevelText, starrating;
+  std::shared_ptr<eng::Sprite> open_level, stars2, stars3;
+  eng::Text* StarsCollectedText = nullptr;
+
+  // board of the day
+  eng::Image* gameofthedayImage = nullptr;
+  std::shared_ptr<eng::Sprite> check, coins_sprite;
+
+  // rewarded gift
+  eng::GameObject* RewardedOption = nullptr;
+  eng::GameObject *rewardedAvailableLabel = nullptr, *rewardedQuestion = nullptr, *rewardedLoading = nullptr,
+                  *rewardedResult = nullptr, *rewardedFourth = nullptr, *rewardedWatchBtn = nullptr,
+                  *rewardedCloseBtn = nullptr, *rewardedOkBtn = nullptr;
+  eng::Text* rewardedCountdownLabel = nullptr;
+
+  // options
+  eng::Image *soundBtn = nullptr, *autoZoomBtn = nullptr;
+  std::shared_ptr<eng::Sprite> SpriteSound, SpriteNoSound, SpriteZoom, SpriteNoZoom;
+
+  // own boards, community
+  eng::GameObject* nothing_yet = nullptr;
+  eng::Text* messageCom = nullptr;
+
+  // sounds
+  std::shared_ptr<eng::AudioClip> btn_sound, cash_sound;
+
+  // =============================== state
+  int px_width = 320, px_height = 500;
+  int x_per_container = 4, y_per_container = 5, level_per_container = 20;
+  int width_ListOfMsg = 230, max_ListOfMsg = 230, max_width_msg = 160;
+
+  bool facing_intro = true, facing_mid_intro = false, facing_level = false, facing_editor = false,
+       facing_editor_ad = false, facing_community = false, facing_community_error = false, facing_customize = false,
+       facing_options = false, facing_msg = false;
+  bool moving = false;
+  bool hasSound = true;
+  bool showHandHint = false;
+  std::string today;
+  float speed = 10, accuracy = 0.5f;
+  float minSwipeDist = 40, minSwipeTime = 0.1f;
+  double swipeStartTime = 0;
+  eng::Vec2 startPos;  // screen pixels
+
+  int current_level = 0, level_count = 0;
+  float start_at_level = 1;
+  std::array<eng::GameObject*, 2> containersArray{};  // 0: the page on screen, 1: the page leaving
+  float step_container = 0, width_background = 0;
+  int current_coins = 0;
+
+  bool rewardedAvailable = false;
+  int secondsleft = 0;
+  bool countdownrunning = false;
+
+  bool load_options = false;
+  bool editor_loaded = false;
+  StyleShop shop;  // the catalogue's owned flags, load_customize, facing_purchase
+
+  // =============================== start-up and navigation
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  // Coming back from the background. Not wired yet: the desktop never leaves the foreground.
+  void OnApplicationResume();
+
+  void StartButton();
+  void ClassicModeButton();
+  void Show_previous_levels();
+  void BackToIntro();
+  void tutorialStartBtn();
+  void DisplayCustomize();
+  void HideCustomize();
+  void DisplayOption();
+  void HideOption();
+  void DisplayMsg();
+  void HideMsg();
+  void EditorMode();
+  void CloseEditorMode();
+  void CloseEditorAd();
+  void CommunityMode();
+  void CloseCommunityMode();
+  void AcceptCommunityError();
+  void LoadEditorData();
+  void CreateNewMahjong();
+  void ChoseCommunityCat(const std::string& category);
+  void Play_Sound(const std::string& sound);
+  void Set_text_balance(int amount);
+  int Get_SecurityCheckCoins() const;
+  void BackKey();
+
+  // =============================== level grid
+  void DisplayLevelChoices();
+  int CreateLevelContainer(int dir);
+  void MoveToLevelContainer(int dir);
+  void Show_next_levels() { MoveToLevelContainer(1); }
+  void MoveToCurrentLevel();
+  void Chose_Level(int game_id, int level);
+  static int PageOf(int level) { return level > 0 ? (level - 1) / 20 : 0; }
+
+  // =============================== board of the day
+  void Mahjong_of_the_day();
+  // The day's level: the same for every press and every player on one local date, uniform over
+  // 2 .. count − 1 across dates; 0 when count leaves no such level.
+  static int DailyLevel(const eng::CivilTime& localDate, int count);
+
+  // =============================== rewarded gift
+  void CheckRewardedTime(bool add20seconds);
+  void ShowRewardedOption();
+  void PlayRewarded();
+  void CloseRewardedOption();
+  // "HH:mm:ss dd/MM/yyyy" of a moment in universal time, and back (nullopt for anything else).
+  static std::string FormatTimeTarget(double utcSeconds);
+  static std::optional<double> ParseTimeTarget(const std::string& text);
+  // H:MM:SS with as many hour digits as needed.
+  static std::string CountdownLabel(int seconds);
+
+  // =============================== options
+  void TurnOffOnSound();
+  void TurnOffOnAutoZoom();
+  void RateTheApp();
+  void OpenDataSettingsBtn();
+
+  // =============================== customize
+  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, current_coins); }
+  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, current_coins); }
+  void CloseBuyMenu(bool play_btn_sound) { shop.CloseBuyMenu(play_btn_sound); }
+  void DeactivateTileCheck(const std::string& style) { shop.DeactivateTileCheck(style); }
+  void DeactivateBGCheck(const std::string& style) { shop.DeactivateBGCheck(style); }
+
+  // =============================== tools
+  nlohmann::ordered_json Inspect() const override;
+
+ private:
+  // slides (start-up and navigation)
+  eng::Routine Slide(eng::GameObject* panel, eng::Vec2 target, bool destroyAtEnd);
+  eng::Routine SlideBy(eng::GameObject* panel, int dir, bool destroyAtEnd = false);
+  void StartSlideBy(eng::GameObject* panel, int dir, const char* name);
+  void StartSlideTo(eng::GameObject* panel, eng::Vec2 target, const char* name);
+  void MoveIntro(int dir) { StartSlideBy(IntroContainer, dir, "MoveIntro"); }
+  void MoveMidIntro(int dir) { StartSlideBy(MidIntroContainer, dir, "MoveMidIntro"); }
+  void MoveContainer(int index, int dir);
+  void MoveBackground(int dir);
+  void MoveNativeAdContainer(int dir) { StartSlideBy(NativeAdContainer, dir, "MoveNativeAdContainer"); }
+  void MoveEditor(int dir) { StartSlideBy(EditorContainer, dir, "MoveEditor"); }
+  void MoveCommunity(int dir) { StartSlideBy(CommunityContainer, dir, "MoveCommunity"); }
+  void MoveIntroUpDown(int dir);
+  void MoveContainerUpDown(int dir);
+  // The panels that rise from below: 0 shows, 1 hides, -1 lifts above the screen.
+  void ShowCustomize(int dir) { StartSlideTo(CustomizeContainer, {0, -dir * float(px_height)}, "ShowCustomize"); }
+  void ShowOption(int dir) { StartSlideTo(OptionContainer, {0, -dir * float(px_height)}, "ShowOption"); }
+  void ShowMsg(int dir) { StartSlideTo(MsgContainer, {0, -dir * float(px_height)}, "ShowMsg"); }
+  void ShowPurchase(int dir) { StartSlideTo(shop.PurchaseContainer, {0, -dir * float(px_height)}, "ShowPurchase"); }
+  eng::Routine BackgroundSlide(eng::Vec3 target);
+  eng::Routine MoveObjectToPosition(eng::GameObject* obj, float x, float y, float rate);
+  eng::Routine UnfadeBlackScreen(eng::Image* cover);
+  eng::Routine ZoomObj(eng::GameObject* obj);
+  eng::Routine BtnAnimation(eng::GameObject* obj);
+  eng::Routine HandHint(eng::Image* hand, float x, float y, float wait);
+  eng::Routine FadeUnfadeHand(eng::Image* hand, bool fadeIn);
+  eng::Routine ShowMenuMessage(std::string message);
+  void WelcomeTutorial();
+  void EntranceAnimation();
+  void OpenOnPanel(eng::GameObject* panel);
+  void CreateThreadFile();
+  void Swipes();
+  bool TouchIsSwipe() const;  // the touch ending now travelled like a swipe (not a tap)
+  void RefreshLeftArrow();
+  void HideLevelArrows();
+
+  // level grid
+  void FillLevelContainer(eng::GameObject* page, const nlohmann::ordered_json& playerData);
+  nlohmann::ordered_json LoadPlayerData();
+  LevelStructure ReadLevelStructure() const;
+  void ExtendLevels();
+  eng::Routine WaitEndOfFrameAndLoadLevel();
+  eng::Routine RebuildPageWhenStill();
+
+  // rewarded gift
+  eng::Routine RewardedCounter();
+  eng::Routine CheckForRewardedStatus();
+  void ShowGiftAvailable(bool available);
+
+  eng::AudioSource* audio_ = nullptr;
+  LevelStructure levels_;         // the extended level structure of the last page build
+  int pageStart_ = 0;             // first level of the page in slot 0
+  bool firstStart_ = false;
+  bool loading_ = false;          // a game scene is on its way
+  bool rewardPending_ = false;    // the gift was accepted and waits for its grant
+  int swipeFinger_ = -1;          // the touch whose start was recorded
+  bool backgroundSliding_ = false;
+  eng::Vec3 backgroundTarget_;
+};

@@ -1,0 +1,252 @@
+// The menu opening: the load step, the start-up step, the welcome tutorial of a first start, the
+// entrance animation of every later one, and what the menu does each frame.
+#include "game/AdManager.h"
+#include "game/CoinText.h"
+#include "game/GameServices.h"
+#include "game/Languages_Menu.h"
+#include "game/LevelSelection.h"
+#include "game/MenuManager.h"
+#include "game/MusicManager.h"
+#include "game/PlayerData.h"
+#include "game/SupportThread.h"
+#include "game/TodayText.h"
+#include "platform/doc/lenient.h"
+#include "platform/ui/canvas_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace eng;
+
+void MenuManager::Awake() {
+  shop.hooks.playSound = [this](const std::string& s) { Play_Sound(s); };
+  shop.hooks.showBalance = [this](int coins) { Set_text_balance(coins); };
+  shop.hooks.sliding = [this] { return moving; };
+  shop.hooks.slide = [this](Vec2 popup, Vec2 customize) {
+    moving = true;
+    StartSlideTo(shop.PurchaseContainer, popup, "ShowPurchase");
+    StartSlideTo(CustomizeContainer, customize, "ShowCustomize");
+  };
+
+  px_width = 320;
+  px_height = 500;
+  x_per_container = 4;
+  y_per_container = 5;
+  level_per_container = 20;
+  width_ListOfMsg = 230;
+  max_ListOfMsg = 230;
+  max_width_msg = 160;
+  if (!showNativeAds && NativeAdContainer) NativeAdContainer->SetActive(false);
+  if (loadingCanvas) loadingCanvas->SetActive(false);
+  player_data::Ensure(engine());
+  current_level = 0;
+  current_coins = 0;
+  width_background = background ? 10 * background->transform().localScale().x : 0;
+  audio_ = gameObject()->GetComponent<AudioSource>();
+  DisplayLevelChoices();
+}
+
+void MenuManager::Start() {
+  auto& prefs = Prefs(engine());
+  minSwipeDist = 40;
+  minSwipeTime = 0.1f;
+
+  hasSound = true;
+  if (prefs.GetString("sound") == "no") {
+    hasSound = false;
+    if (MusicManager* music = MusicManager::Find(engine())) music->Pause();
+  }
+
+  today = TodayText(engine());
+  if (gameofthedayImage) gameofthedayImage->sprite = prefs.GetString("gameoftheday") == today ? check : coins_sprite;
+
+  // The welcome tutorial runs once per installation; "adwords_conversion" marks it as shown.
+  firstStart_ = !prefs.HasKey("adwords_conversion");
+  if (!firstStart_) {
+    if (!prefs.HasKey("menu_tutorial")) prefs.SetInt("menu_tutorial", 1);
+    if (canvasTutorial) canvasTutorial->SetActive(false);
+    if (canvas) canvas->SetActive(true);
+  } else {
+    if (canvasTutorial) canvasTutorial->SetActive(true);
+    if (canvas) canvas->SetActive(false);
+    WelcomeTutorial();
+    prefs.SetInt("menu_tutorial", 0);
+    prefs.SetString("adwords_conversion", "ok");
+  }
+
+  // Back from a game that started on the own boards or the community panel: open there.
+  if (LevelSelection::center_menu_on_editor) {
+    LevelSelection::center_menu_on_editor = false;
+    OpenOnPanel(EditorContainer);
+    facing_editor = true;
+    if (!editor_loaded) LoadEditorData();
+  }
+  if (LevelSelection::center_menu_on_community) {
+    LevelSelection::center_menu_on_community = false;
+    OpenOnPanel(CommunityContainer);
+    facing_community = true;
+    ChoseCommunityCat("most_popular");
+  }
+
+  CreateThreadFile();
+  if (notification) notification->SetActive(prefs.GetInt("notification") == 1);
+  // Fetching a pending answer and resending unsent messages come with the support service.
+
+  CheckRewardedTime(true);
+  if (!firstStart_) EntranceAnimation();
+
+  if (!LevelSelection::menu_message.empty()) {
+    StartCoroutine(ShowMenuMessage(LevelSelection::menu_message), "ShowMenuMessage");
+    LevelSelection::menu_message.clear();
+  }
+}
+
+void MenuManager::OpenOnPanel(GameObject* panel) {
+  auto place = [](GameObject* o, Vec2 p) {
+    if (o && o->rectTransform()) o->rectTransform()->anchoredPosition = p;
+  };
+  float w = static_cast<float>(px_width);
+  place(IntroContainer, {-2 * w, 0});
+  place(MidIntroContainer, {-w, 0});
+  place(panel, {0, 0});
+  if (ArrowBegining) ArrowBegining->SetActive(false);
+  facing_intro = false;
+}
+
+void MenuManager::CreateThreadFile() {
+  if (support_thread::Exists(engine())) return;
+  nlohmann::ordered_json thread = nlohmann::ordered_json::parse(R"({"data":[{"sender":"quorel","msg":""}]})");
+  // The welcome names the portrait title in both builds.
+  thread["data"][0]["msg"] = lang ? lang->Welcome("Tesselane") : "";
+  support_thread::Save(engine(), thread);
+  Prefs(engine()).SetInt("notification", 1);
+}
+
+void MenuManager::WelcomeTutorial() {
+  if (blackScreenTutorial) StartCoroutine(UnfadeBlackScreen(blackScreenTutorial), "UnfadeBlackScreen");
+  if (playBtnTutorial) StartCoroutine(BtnAnimation(playBtnTutorial), "BtnAnimation");
+  if (welcomeTutorial) StartCoroutine(ZoomObj(welcomeTutorial), "ZoomObj");
+}
+
+void MenuManager::EntranceAnimation() {
+  if (blackScreenIntro) {
+    blackScreenIntro->gameObject()->SetActive(true);
+    StartCoroutine(UnfadeBlackScreen(blackScreenIntro), "UnfadeBlackScreen");
+  }
+  // Each button starts away from its place and glides back: offset (y) and rate.
+  struct Glide {
+    GameObject* button;
+    float offset, rate;
+  } glides[] = {{RewardedBtn, -60, 2}, {customizeButton, -80, 2}, {optionsButton, -120, 1}, {msgButton, -120, 1},
+                {playButton, 20, 1}};
+  for (auto& g : glides) {
+    RectTransform* r = g.button ? g.button->rectTransform() : nullptr;
+    if (!r) continue;
+    Vec2 home = r->anchoredPosition;
+    r->anchoredPosition = {home.x, home.y + g.offset};
+    StartCoroutine(MoveObjectToPosition(g.button, home.x, home.y, g.rate), "MoveObjectToPosition");
+  }
+  if (mainLogo) StartCoroutine(ZoomObj(mainLogo), "ZoomObj");
+  if (handIntro) handIntro->gameObject()->SetActive(false);
+  if (handMidIntro) handMidIntro->gameObject()->SetActive(false);
+
+  auto& prefs = Prefs(engine());
+  if (prefs.GetInt("menu_tutorial") == 0) showHandHint = true;
+  if (showHandHint) {
+    prefs.SetInt("menu_tutorial", 1);
+    if (handIntro) StartCoroutine(HandHint(handIntro, 50, 0, 2), "HandHint");
+  }
+}
+
+Routine MenuManager::ShowMenuMessage(std::string message) {
+  if (!menuMessageBanner) co_return;
+  if (menuMessageText) menuMessageText->text = message;
+  menuMessageBanner->SetActive(true);
+  co_await WaitSeconds(4);
+  menuMessageBanner->SetActive(false);
+}
+
+void MenuManager::Update() {
+  RefreshLeftArrow();
+  if (loading_) return;
+  if (engine().input().backPressed()) BackKey();
+  Swipes();
+}
+
+void MenuManager::OnApplicationResume() { CheckRewardedTime(false); }
+
+void MenuManager::BackKey() {
+  if (moving) return;
+  Play_Sound("btn");
+  if (shop.facing_purchase) CloseBuyMenu(false);
+  else if (facing_customize) HideCustomize();
+  else if (facing_options) HideOption();
+  else if (facing_msg) HideMsg();
+  else if (facing_mid_intro) Show_previous_levels();
+  else if (facing_community) CloseCommunityMode();
+  else if (facing_community_error) AcceptCommunityError();
+  else if (facing_editor) CloseEditorMode();
+  else if (facing_editor_ad) CloseEditorAd();
+  else if (facing_level) MoveToLevelContainer(-1);
+  // The gift panel sits over the intro: the key closes it rather than the app.
+  else if (RewardedOption && RewardedOption->activeSelf()) CloseRewardedOption();
+  else engine().Quit();
+}
+
+void MenuManager::Play_Sound(const std::string& sound) {
+  if (!hasSound || !audio_) return;
+  if (sound == "btn") audio_->clip = btn_sound;
+  else if (sound == "cash") audio_->clip = cash_sound;
+  else return;
+  audio_->Play();
+}
+
+void MenuManager::Set_text_balance(int amount) {
+  std::string text = CoinAmountText(amount);
+  if (coin_text_count) coin_text_count->text = text;
+  if (!balance) return;
+  balance->text = text + "     ";
+  if (auto* r = balance->gameObject()->rectTransform()) {
+    float preferred = balance->preferredWidth();
+    // The box fits its text, so the placement below puts the text's left end at the bar's left.
+    if (preferred > 0) r->sizeDelta.x = preferred;
+    r->anchoredPosition = {-(250 - preferred) / 2, -10};
+  }
+}
+
+int MenuManager::Get_SecurityCheckCoins() const {
+  auto& prefs = Prefs(engine());
+  if (prefs.HasKey("coins")) return std::max(current_coins, prefs.GetInt("coins"));
+  return current_coins;
+}
+
+// ---- horizontal swipes on the level pages
+
+void MenuManager::Swipes() {
+  if (!facing_level || facing_customize) {
+    swipeFinger_ = -1;
+    return;
+  }
+  const float scale = canvas ? FrameOf(*canvas).scale : 1;
+  for (const Touch& t : engine().input().allTouches()) {
+    if (t.phase == TouchPhase::Began) {
+      startPos = t.position;
+      swipeStartTime = engine().time().time();
+      swipeFinger_ = t.fingerId;
+    } else if (t.phase == TouchPhase::Ended && t.fingerId == swipeFinger_) {
+      swipeFinger_ = -1;
+      float travel = (t.position.x - startPos.x) / scale;
+      double lasted = engine().time().time() - swipeStartTime;
+      if (std::fabs(travel) > minSwipeDist && lasted > minSwipeTime) MoveToLevelContainer(travel <= 0 ? 1 : -1);
+    }
+  }
+}
+
+bool MenuManager::TouchIsSwipe() const {
+  if (swipeFinger_ < 0) return false;
+  const float scale = canvas ? FrameOf(*canvas).scale : 1;
+  for (const Touch& t : engine().input().allTouches())
+    if (t.fingerId == swipeFinger_ && t.phase == TouchPhase::Ended)
+      return std::fabs((t.position.x - startPos.x) / scale) > minSwipeDist;
+  return false;
+}
