@@ -31,7 +31,7 @@ void TileManager::ReceiveHit() {
 
 Routine TileManager::Nudge() {
   Transform& t = tile->transform();
-  Vec3 start = t.localPosition();
+  Vec3 start = nudgeHome_ = t.localPosition();
   static const float offsets[] = {0.25f, -0.25f, 0.18f, -0.18f, 0.08f, 0};
   for (float dx : offsets) {
     t.setLocalPosition(start + Vec3{dx, 0, 0});
@@ -51,8 +51,20 @@ Routine TileManager::AppearRoutine(float delay) {
   if (auto* r = face()) r->enabled = true;
 }
 
-void TileManager::StartMoveAndDestroy() { StartCoroutine(MoveAndDestroy(), "MoveAndDestroy"); }
-void TileManager::StartHintDance() { StartCoroutine(HintDance(), "HintDance"); }
+void TileManager::EndNudge() {
+  if (!IsCoroutineRunning("Nudge")) return;
+  StopCoroutine("Nudge");
+  tile->transform().setLocalPosition(nudgeHome_);
+}
+
+void TileManager::StartMoveAndDestroy() {
+  EndNudge();
+  StartCoroutine(MoveAndDestroy(), "MoveAndDestroy");
+}
+void TileManager::StartHintDance() {
+  EndNudge();
+  StartCoroutine(HintDance(), "HintDance");
+}
 
 Routine TileManager::MoveTo(Vec3 target, float rate) {
   Transform& t = tile->transform();

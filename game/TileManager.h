@@ -32,5 +32,7 @@ class TileManager : public eng::Behaviour {
   eng::Routine MoveAndDestroy();
   eng::Routine HintDance();
   eng::Routine Nudge();
+  void EndNudge();
+  eng::Vec3 nudgeHome_;
   eng::Routine MoveTo(eng::Vec3 target, float rate);
 };
