@@ -170,8 +170,9 @@ TEST_F(SmallBoard, PickingAndMatchingFollowTheTapsOrder) {
   EXPECT_EQ(b->board_array_master(0, A2->_x, 1), 0);
   EXPECT_FALSE(A->_moveable);  // flying off, cannot be taken again
   EXPECT_FALSE(A->moveToLeft == A2->moveToLeft);
+  int column = A->_x;
   g.Wait(3);
-  EXPECT_EQ(b->tiles_array(0, A->_x, 1), nullptr);  // the flights ended and the objects are gone
+  EXPECT_EQ(b->tiles_array(0, column, 1), nullptr);  // the flights ended and the objects are gone
 }
 
 TEST_F(SmallBoard, ABlockedTileTapDoesNothingAndKeepsThePick) {
