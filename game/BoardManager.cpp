@@ -133,8 +133,11 @@ void BoardManager::Start() {
   }
   if (Rewarded10level) Rewarded10level->SetActive(false);
   if (level > 1 || is_comMahjong || game_of_the_day || is_mahjong) {
-    if (auto* ads = AdManager::instance) ads->RequestBanner();
-    if (cam) cam->SetBannerPadding();
+    // Room for the banner only where one can show: without the ads facade there is none.
+    if (auto* ads = AdManager::instance) {
+      ads->RequestBanner();
+      if (cam) cam->SetBannerPadding();
+    }
   }
   GrantReward10level();
 }

@@ -1,6 +1,8 @@
 // The menu opening: the load step, the start-up step, the welcome tutorial of a first start, the
 // entrance animation of every later one, and what the menu does each frame.
-#include "game/AdManager.h"
+#include <algorithm>
+#include <cmath>
+
 #include "game/CoinText.h"
 #include "game/GameServices.h"
 #include "game/Languages_Menu.h"
@@ -12,9 +14,6 @@
 #include "game/TodayText.h"
 #include "platform/doc/lenient.h"
 #include "platform/ui/canvas_scaler.h"
-
-#include <algorithm>
-#include <cmath>
 
 using namespace eng;
 
@@ -126,6 +125,12 @@ void MenuManager::WelcomeTutorial() {
   if (blackScreenTutorial) StartCoroutine(UnfadeBlackScreen(blackScreenTutorial), "UnfadeBlackScreen");
   if (playBtnTutorial) StartCoroutine(BtnAnimation(playBtnTutorial), "BtnAnimation");
   if (welcomeTutorial) StartCoroutine(ZoomObj(welcomeTutorial), "ZoomObj");
+}
+
+void MenuManager::tutorialStartBtn() {
+  // Level 1 is the tutorial board (file 305).
+  Chose_Level(305, 1);
+  if (canvasTutorial) canvasTutorial->SetActive(false);
 }
 
 void MenuManager::EntranceAnimation() {

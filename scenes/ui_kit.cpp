@@ -17,6 +17,17 @@ GameObject* UiKit::Node(const std::string& name, GameObject* parent, Vec2 pos, V
   return o;
 }
 
+// Pictures drawn white to take the colour they are given; the others keep their own colours, and
+// the colour given is only what shows while a picture is missing.
+static bool TakesTint(const std::string& picture) {
+  static const char* tinted[] = {"button", "badge", "icon_home", "icon_pause", "icon_restart", "icon_next", "icon_close",
+                                 "icon_settings", "icon_messages", "icon_gift", "icon_share", "icon_play", "icon_lock",
+                                 "arrow_left", "arrow_right", "arrow_end", "arrow_begin"};
+  for (const char* t : tinted)
+    if (picture == t) return true;
+  return false;
+}
+
 Image* UiKit::Box(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color color,
                   const std::string& sprite, Anchor a) {
   GameObject* o = Node(name, parent, pos, size, a);
@@ -25,6 +36,7 @@ Image* UiKit::Box(const std::string& name, GameObject* parent, Vec2 pos, Vec2 si
   if (!sprite.empty()) {
     img->sprite = Sprite(sprite);
     if (img->sprite && img->sprite->border[0] > 0) img->type = Image::Type::Sliced;
+    if (img->sprite && !TakesTint(sprite)) img->color = {1, 1, 1, color.a};
   }
   return img;
 }
@@ -56,7 +68,10 @@ Text* UiKit::BtnLabel(Button* b, const std::string& text, TextStyle style) {
 }
 
 std::shared_ptr<eng::Sprite> UiKit::Sprite(const std::string& name, float border) {
-  auto s = res_.Sprite("ui/" + name + ".png", 1);
+  // The UI pictures are drawn at twice their display size: 2 pixels per canvas unit.
+  auto s = res_.Sprite("ui/" + name + ".png", 2);
+  // Buttons and cards stretch by nine slices with borders of 48 pixels (24 units).
+  if (s && border <= 0 && (name == "button" || name == "panel")) border = 48;
   if (s && border > 0)
     for (float& b : s->border) b = border;
   return s;

@@ -132,8 +132,10 @@ TEST_F(CameraTest, TheReframingGlidesToTheNewFrameAfterTheFlights) {
   EXPECT_EQ(cam->m_Camera->orthographicSize, cam->size);
 }
 
-TEST_F(CameraTest, TheBannerMovesTheHintButtonUp) {
+TEST_F(CameraTest, TheBannerMovesTheHintButtonUpOnlyWhereABannerCanShow) {
   Play(Wide());
+  EXPECT_EQ(b->hint_button->rectTransform()->anchoredPosition, (eng::Vec2{-50, 45}));
+  cam->SetBannerPadding();
   EXPECT_EQ(b->hint_button->rectTransform()->anchoredPosition, (eng::Vec2{-50, 85}));
 }
 
