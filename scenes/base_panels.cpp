@@ -211,7 +211,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   GameObject* rewardCard = DimCard(kit, canvas, "Rewarded10level", {250, 220}, &b.Rewarded10level);
   text("levelreward10", kit.Label("levelreward10", rewardCard, "Congratulations on reaching level 10!", {0, 60}, {230, 50}, kInkBold));
   kit.Box("rewardCoin", rewardCard, {-50, 5}, {36, 36}, palette::kGold, "coin");
-  text("plus1000coins", kit.Label("plus1000coins", rewardCard, "+ 1000 coins", {20, 5}, {130, 30}, {22, palette::kInk, FontStyle::Bold}));
+  text("plus1000coins", kit.Label("plus1000coins", rewardCard, "+ 1000 coins", {30, 5}, {170, 30}, {22, palette::kInk, FontStyle::Bold}));
   TextButton(kit, rewardCard, "CloseReward10level", "OK", {0, -65}, {140, 46}, [&b] { b.CloseReward10level(); });
   b.Rewarded10level->SetActive(false);
 
