@@ -48,6 +48,8 @@ std::optional<ordered_json> ResolvePath(const ordered_json& root, const std::str
 bool ValuesMatch(const ordered_json& actual, const std::string& expected) {
   ordered_json want = ordered_json::parse(expected, nullptr, false);
   if (want.is_discarded()) want = expected;
+  // A text matches the expected words as written, quoted or not: `expect ui.count.text 14`.
+  if (actual.is_string() && !want.is_string()) want = expected;
   if (actual.is_number() && want.is_number()) {
     double a = actual.get<double>(), b = want.get<double>();
     return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));

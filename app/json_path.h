@@ -9,8 +9,8 @@
 namespace app {
 
 std::optional<nlohmann::ordered_json> ResolvePath(const nlohmann::ordered_json& root, const std::string& path);
-// Numbers compare by value (3 equals 3.0; floats within a small tolerance), everything else exactly;
-// an expected text that is not JSON is compared as a string.
+// Numbers compare by value (3 equals 3.0; floats within a small tolerance), everything else exactly.
+// A text matches the expected words whether they are quoted or not; a number never matches a text.
 bool ValuesMatch(const nlohmann::ordered_json& actual, const std::string& expected);
 
 }  // namespace app

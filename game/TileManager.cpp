@@ -2,6 +2,7 @@
 
 #include "game/BoardManager.h"
 #include "platform/core/engine.h"
+#include "platform/core/physics.h"
 
 using namespace eng;
 
@@ -77,6 +78,8 @@ Routine TileManager::MoveTo(Vec3 target, float rate) {
 
 Routine TileManager::MoveAndDestroy() {
   _moveable = false;
+  // A tile on its way off the board no longer takes taps, so the tiles it passes over can be picked.
+  if (auto* box = tile->GetComponent<BoxCollider>()) box->enabled = false;
   const float speed = 8;
   co_await MoveTo(tile->transform().position() + Vec3{3, 20, 5}, speed);
   co_await WaitSeconds(0.2);

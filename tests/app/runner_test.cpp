@@ -162,7 +162,8 @@ TEST(JsonPath, ResolvesMembersIndicesAndLengths) {
   EXPECT_TRUE(app::ValuesMatch(nlohmann::ordered_json(3.0), "3"));
   EXPECT_TRUE(app::ValuesMatch(nlohmann::ordered_json("hey"), "hey"));
   EXPECT_TRUE(app::ValuesMatch(nlohmann::ordered_json("hey"), "\"hey\""));
-  EXPECT_FALSE(app::ValuesMatch(nlohmann::ordered_json("3"), "3"));  // a text is not a number
+  EXPECT_TRUE(app::ValuesMatch(nlohmann::ordered_json("3"), "3"));  // a text as the words written
+  EXPECT_FALSE(app::ValuesMatch(nlohmann::ordered_json(3), "\"3\""));  // a number is not a text
 }
 
 }  // namespace
