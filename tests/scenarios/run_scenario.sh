@@ -16,8 +16,21 @@ extra=""
 chunk="$data/part.txt"
 : > "$chunk"
 run_part() {
-  # shellcheck disable=SC2086
-  "$program" --headless --data-dir "$data" --seed 1 $common $extra --script "$chunk"
+  # Options given at a restart replace the same options of the "# args:" line.
+  local -a base=() more=()
+  read -r -a base <<< "$common"
+  read -r -a more <<< "$extra"
+  local -a keep=()
+  local i=0
+  while (( i < ${#base[@]} )); do
+    local word=${base[i]} value=""
+    if (( i + 1 < ${#base[@]} )) && [[ ${base[i+1]} != --* ]]; then value=${base[i+1]}; fi
+    local replaced=0
+    for m in "${more[@]}"; do [[ "$m" == "$word" ]] && replaced=1; done
+    if (( !replaced )); then keep+=("$word"); [[ -n "$value" ]] && keep+=("$value"); fi
+    (( i += 1 )); [[ -n "$value" ]] && (( i += 1 ))
+  done
+  "$program" --headless --data-dir "$data" --seed 1 "${keep[@]}" "${more[@]}" --script "$chunk"
 }
 while IFS= read -r line || [[ -n "$line" ]]; do
   if [[ "$line" == "#--- restart"* ]]; then
