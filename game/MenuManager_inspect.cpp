@@ -51,6 +51,9 @@ ordered_json MenuManager::Inspect() const {
   j["speed"] = speed;
   j["accuracy"] = accuracy;
   j["language"] = lang ? lang->language : "";
+  // the switches' pictures (their names tell the state)
+  j["soundBtn"] = soundBtn && soundBtn->sprite ? soundBtn->sprite->name : "";
+  j["autoZoomBtn"] = autoZoomBtn && autoZoomBtn->sprite ? autoZoomBtn->sprite->name : "";
   j["IntroContainer"] = Position(IntroContainer);
   j["MidIntroContainer"] = Position(MidIntroContainer);
   j["LevelContainer"] = Position(containersArray[0]);

@@ -12,7 +12,6 @@
 #include "game/PlayerData.h"
 #include "game/SupportThread.h"
 #include "game/TodayText.h"
-#include "platform/doc/lenient.h"
 #include "platform/ui/canvas_scaler.h"
 
 using namespace eng;

@@ -54,7 +54,7 @@ CustomizePanel BuildCustomizePanel(UiKit& kit, GameObject* canvas, StyleShop& sh
       float y = top - 48 - row * (cell + 14);
       std::string preview = tiles ? std::string("preview_") + item.id : std::string("bg_") + item.id;
       std::string id = item.id;
-      Button* b = kit.Btn(item.button, card, {x, y}, {54, 60}, preview, Color::White(), [&h, id] { h.select(id); }, Anchor::Top());
+      Button* b = kit.Btn(item.button, card, {x, y}, {54, 60}, preview, Color::White(), [select = h.select, id] { select(id); }, Anchor::Top());
       GameObject* o = b->gameObject();
       // first text: the price label; second picture: the marker
       Text* price = kit.Label("price", o, CoinAmountText(item.price), {0, -38}, {70, 16}, {11, palette::kInk, FontStyle::Bold});
@@ -76,7 +76,7 @@ CustomizePanel BuildCustomizePanel(UiKit& kit, GameObject* canvas, StyleShop& sh
   shop.PurchaseContainer = p.purchase;
   // The copy of the button being bought sits at (15, -20) in this slot, left of the balance.
   shop.new_item_parent = kit.Node("newItemSlot", pc, {-95, -44}, {0, 0}, Anchor::Top());
-  kit.Btn("CloseBuyMenu", pc, {-8, -8}, {34, 34}, "icon_close", palette::kInk, [&h] { h.closeBuy(true); }, Anchor::TopRight());
+  kit.Btn("CloseBuyMenu", pc, {-8, -8}, {34, 34}, "icon_close", palette::kInk, [closeBuy = h.closeBuy] { closeBuy(true); }, Anchor::TopRight());
   kit.Label("buy_item", pc, "Buy item", {0, -16}, {200, 28}, title, Anchor::Top());
   kit.Label("your_current_balance", pc, "Your current balance:", {40, 40}, {160, 40}, {13, palette::kInk});
   shop.coin_count_buy_menu = kit.Label("coin_count_buy_menu", pc, "0", {40, 8}, {160, 26}, {20, palette::kInk, FontStyle::Bold});

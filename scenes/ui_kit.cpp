@@ -68,8 +68,9 @@ Text* UiKit::BtnLabel(Button* b, const std::string& text, TextStyle style) {
 }
 
 std::shared_ptr<eng::Sprite> UiKit::Sprite(const std::string& name, float border) {
-  // The UI pictures are drawn at twice their display size: 2 pixels per canvas unit.
-  auto s = res_.Sprite("ui/" + name + ".png", 2);
+  // The UI pictures are drawn at twice their display size: 200 pixels per unit where a sprite
+  // usually has 100, so nine-slice borders come out at half their pixels.
+  auto s = res_.Sprite("ui/" + name + ".png", 200);
   // Buttons and cards stretch by nine slices with borders of 48 pixels (24 units).
   if (s && border <= 0 && (name == "button" || name == "panel")) border = 48;
   if (s && border > 0)

@@ -18,11 +18,12 @@ Color ShadowTint(const Shadow& s, Color graphic) {
 void DrawSliced(Painter& p, const std::shared_ptr<const Picture>& pic, const Sprite& sprite, const Affine2& m, Rect r,
                 Color tint) {
   Rect src = SpriteSource(sprite);
-  // A border of N picture pixels is N / pixelsPerUnit canvas units wide (a picture drawn at twice its
-  // display size has 2 pixels per unit), so on screen it grows with the canvas scale like everything else.
+  // A border of N picture pixels is N canvas units wide at 100 pixels per unit (the usual sprite), half
+  // that for a picture drawn at twice its display size (200 per unit); on screen it grows with the
+  // canvas scale like everything else.
   float L = std::clamp(sprite.border[0], 0.0f, src.width), B = std::clamp(sprite.border[1], 0.0f, src.height);
   float R = std::clamp(sprite.border[2], 0.0f, src.width - L), T = std::clamp(sprite.border[3], 0.0f, src.height - B);
-  const float k = sprite.pixelsPerUnit > 0 ? 1 / sprite.pixelsPerUnit : 1;
+  const float k = sprite.pixelsPerUnit > 0 ? 100 / sprite.pixelsPerUnit : 1;
   float l = L * k, b = B * k, rr = R * k, t = T * k;
   // A rectangle smaller than its borders shrinks them in proportion.
   if (l + rr > r.width && l + rr > 0) {

@@ -1,0 +1,61 @@
+#pragma once
+// The pieces of the menu scene, each built by its own function from one shared context.
+#include <functional>
+#include <string>
+
+#include "game/Languages_Menu.h"
+#include "game/MenuManager.h"
+#include "scenes/menu_art.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+// The menu's panels are laid out in a window of these canvas units, the same in both builds.
+inline constexpr float kStageWidth = 320, kStageHeight = 500;
+
+struct MenuBuild {
+  UiKit& kit;
+  MenuArt& art;
+  MenuManager& m;
+  Languages_Menu& lang;
+  bool portrait;
+  eng::GameObject* canvas = nullptr;  // the root canvas
+  eng::GameObject* stage = nullptr;   // the 320 × 500 window the sideways panels move in
+
+  // A label showing its catalogue key's English text, known to the catalogue by that key.
+  eng::Text* Key(const std::string& key, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size, TextStyle style,
+                 Anchor a = Anchor::Center());
+  // A button on a tinted rounded box ("button" picture), with a label.
+  eng::Button* TextButton(const std::string& name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size,
+                          eng::Color color, std::function<void()> onClick);
+  // An element of its own name holding a full-size button named after its handler, so that both
+  // names can be found (RewardedBtn / ShowRewardedOption).
+  eng::Button* Wrapped(const std::string& element, const std::string& handler, eng::GameObject* parent, eng::Vec2 pos,
+                       eng::Vec2 size, const std::string& picture, eng::Color fallback, std::function<void()> onClick,
+                       StandIn shape = StandIn::Disc);
+  // A dimmed full-canvas layer resting below the screen with a card in its middle; returns the card.
+  eng::GameObject* RisingPanel(const std::string& name, eng::Vec2 cardSize, eng::GameObject** panelOut);
+  // The game's emblem: the logo picture (which carries the title; true), or three tiles fanned out
+  // while there is none (false: the title text must show).
+  bool Emblem(eng::GameObject* parent, eng::Vec2 pos, float height, const std::string& picture);
+  // One mahjong tile (body and face) as UI pictures.
+  eng::GameObject* Tile(eng::GameObject* parent, eng::Vec2 pos, float height, int face, float degrees = 0);
+  // A soft shadow under a label on the felt.
+  static void Shade(eng::Text* t);
+
+  MenuManager* mm() { return &m; }
+};
+
+void BuildIntro(MenuBuild& b);
+void BuildModeChoice(MenuBuild& b);
+void BuildLevelTemplates(MenuBuild& b);
+void BuildLevelArrows(MenuBuild& b);
+void BuildBoardPanels(MenuBuild& b);
+void BuildOptionsPanel(MenuBuild& b);
+void BuildMessagesPanel(MenuBuild& b);
+void BuildRewardedPanel(MenuBuild& b);
+void BuildHands(MenuBuild& b);
+void BuildMenuCanvases(MenuBuild& b);  // the welcome tutorial, the loading screen, the notice
+void BuildLandscapeWings(MenuBuild& b);
+
+}  // namespace scenes
