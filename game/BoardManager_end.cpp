@@ -212,5 +212,11 @@ void BoardManager::Set_text_balance(int amount) {
   if (!balance) return;
   balance->text = CoinAmountText(amount) + "     ";
   float W0 = portrait_mode ? 250 : 400;
-  if (auto* r = balance->gameObject()->rectTransform()) r->anchoredPosition = {-(W0 - balance->preferredWidth()) / 2, -10};
+  if (auto* r = balance->gameObject()->rectTransform()) {
+    // The box takes the text's width, so the placement lines the text up at the bar's left edge.
+    balance->wrap = false;
+    float width = balance->preferredWidth();
+    r->sizeDelta.x = width;
+    r->anchoredPosition = {-(W0 - width) / 2, -10};
+  }
 }

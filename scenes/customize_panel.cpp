@@ -1,5 +1,6 @@
 #include "scenes/customize_panel.h"
 
+#include <algorithm>
 #include <map>
 
 #include "game/CoinText.h"
@@ -32,42 +33,61 @@ CustomizePanel BuildCustomizePanel(UiKit& kit, GameObject* canvas, StyleShop& sh
   kit.Label("customize", card, "Customize", {0, -14}, {200, 28}, title, Anchor::Top());
 
   // The balance: its text is placed by its width inside a 250-unit bar (the coin follows it).
-  GameObject* bar = kit.Node("balanceBar", card, {0, -48}, {250, 24}, Anchor::Top());
+  GameObject* bar = kit.Node("balanceBar", card, {0, -42}, {250, 24}, Anchor::Top());
   p.balance = kit.Label("balance", bar, "0     ", {0, -10}, {120, 24}, {16, palette::kInk, FontStyle::Bold, TextAnchor::MiddleLeft},
                         {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}});
-  kit.Box("balanceCoin", p.balance->gameObject(), {-10, 0}, {18, 18}, palette::kGold, "coin", Anchor::Right());
+  // The five spaces after the amount leave room for the coin at the end of the text's box.
+  kit.Box("balanceCoin", p.balance->gameObject(), {-9, 0}, {18, 18}, palette::kGold, "coin", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}});
   p.userid = kit.Label("userid", card, "", {0, 20}, {240, 18}, {11, palette::kInk}, Anchor::Bottom());
   p.userid->gameObject()->SetActive(false);
 
-  // The catalogue: tile styles, then backgrounds, as buttons with a price label and a marker.
+  // The catalogue: tile styles, then backgrounds, as buttons with a price label (their first text),
+  // a marker (their second picture) and their name under the price.
   auto check = kit.Sprite("check");
   shop.check = check;
-  int columns = portrait ? 4 : 8;
-  float cell = portrait ? 62 : 66;
-  auto addSection = [&](const char* key, const char* heading, bool tiles, float top) {
-    kit.Label(key, card, heading, {0, top}, {240, 22}, {15, palette::kInk, FontStyle::Bold}, Anchor::Top());
-    int i = 0;
+  const Anchor topCentre{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}};
+  struct Section {
+    const char* key;
+    const char* heading;
+    bool tiles;
+    float headingY, firstRowY;
+    int columns;
+    float cellW, rowH;
+    Vec2 button;
+  };
+  const Section sections[] = {
+      portrait ? Section{"tiles_style", "Tiles style", true, -74, -116, 4, 62, 86, {54, 60}}
+               : Section{"tiles_style", "Tiles style", true, -74, -116, 8, 66, 86, {54, 60}},
+      portrait ? Section{"backgrounds", "Backgrounds", false, -350, -392, 5, 52, 0, {46, 52}}
+               : Section{"backgrounds", "Backgrounds", false, -258, -302, 5, 66, 0, {54, 60}},
+  };
+  for (const Section& sec : sections) {
+    kit.Label(sec.key, card, sec.heading, {0, sec.headingY}, {240, 22}, {15, palette::kInk, FontStyle::Bold}, topCentre);
+    int i = 0, count = 0;
+    for (auto& item : kCatalogue) count += item.tile == sec.tiles;
     for (auto& item : kCatalogue) {
-      if (item.tile != tiles) continue;
-      int col = i % columns, row = i / columns;
-      float x = (col - (columns - 1) / 2.0f) * cell;
-      float y = top - 48 - row * (cell + 14);
-      std::string preview = tiles ? std::string("preview_") + item.id : std::string("bg_") + item.id;
+      if (item.tile != sec.tiles) continue;
+      int col = i % sec.columns, row = i / sec.columns;
+      int inRow = std::min(sec.columns, count - row * sec.columns);  // the last row is centred too
+      float x = (col - (inRow - 1) / 2.0f) * sec.cellW;
+      float y = sec.firstRowY - row * sec.rowH;
+      std::string preview = sec.tiles ? std::string("preview_") + item.id : std::string("bg_") + item.id;
       std::string id = item.id;
-      Button* b = kit.Btn(item.button, card, {x, y}, {54, 60}, preview, Color::White(), [select = h.select, id] { select(id); }, Anchor::Top());
+      Button* b = kit.Btn(item.button, card, {x, y}, sec.button, preview, Color::White(),
+                          [select = h.select, id] { select(id); }, topCentre);
       GameObject* o = b->gameObject();
-      // first text: the price label; second picture: the marker
-      Text* price = kit.Label("price", o, CoinAmountText(item.price), {0, -38}, {70, 16}, {11, palette::kInk, FontStyle::Bold});
+      float below = -sec.button.y / 2;
+      Text* price = kit.Label("price", o, CoinAmountText(item.price), {0, below - 8}, {70, 14},
+                              {11, palette::kInk, FontStyle::Bold});
       if (item.price == 0) price->gameObject()->SetActive(false);
-      Image* marker = kit.Box("marker", o, {20, 24}, {20, 20}, Color::White(), item.price == 0 ? "check" : "lock");
+      Image* marker = kit.Box("marker", o, {sec.button.x / 2 - 6, sec.button.y / 2 - 6}, {20, 20}, Color::White(),
+                              item.price == 0 ? "check" : "lock");
       if (item.price == 0) marker->sprite = check;
-      kit.Label("name", o, DisplayName(id), {0, 22}, {70, 14}, {9, palette::kInk}, Anchor::Bottom());
+      kit.Label("name", o, DisplayName(id), {0, below - 20}, {70, 12}, {9, palette::kInk});
       shop.buttons[id] = o;
       ++i;
     }
-  };
-  addSection("tiles_style", "Tiles style", true, -78);
-  addSection("backgrounds", portrait ? "Backgrounds" : "Backgrounds", false, portrait ? -330 : -320);
+  }
 
   // The buy-with-coins popup.
   p.purchase = kit.Node("PurchaseContainer", canvas, {0, -500}, {0, 0}, Anchor::Stretch());
