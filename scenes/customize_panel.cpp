@@ -59,7 +59,7 @@ CustomizePanel BuildCustomizePanel(UiKit& kit, GameObject* canvas, StyleShop& sh
       portrait ? Section{"tiles_style", "Tiles style", true, -74, -116, 4, 62, 86, {54, 60}}
                : Section{"tiles_style", "Tiles style", true, -74, -116, 8, 66, 86, {54, 60}},
       portrait ? Section{"backgrounds", "Backgrounds", false, -350, -392, 5, 52, 0, {46, 52}}
-               : Section{"backgrounds", "Backgrounds", false, -258, -302, 5, 66, 0, {54, 60}},
+               : Section{"backgrounds", "Backgrounds", false, -276, -322, 5, 66, 0, {54, 60}},
   };
   for (const Section& sec : sections) {
     kit.Label(sec.key, card, sec.heading, {0, sec.headingY}, {240, 22}, {15, palette::kInk, FontStyle::Bold}, topCentre);

@@ -82,37 +82,14 @@ std::shared_ptr<Picture> DrawStandIn(Color c, StandIn shape) {
   return p;
 }
 
-// The picture at half its size (2 × 2 pixels averaged, weighted by alpha). The UI pictures ship at
-// two pixels per canvas unit while slice borders are counted one pixel per unit.
-std::shared_ptr<Picture> HalfSize(const Picture& src) {
-  auto out = Picture::Make(std::max(1, src.width / 2), std::max(1, src.height / 2), src.name);
-  for (int y = 0; y < out->height; ++y)
-    for (int x = 0; x < out->width; ++x) {
-      float sum[4] = {0, 0, 0, 0};
-      for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) {
-          int sx = std::min(src.width - 1, 2 * x + dx), sy = std::min(src.height - 1, 2 * y + dy);
-          const uint8_t* px = &src.rgba[(static_cast<size_t>(sy) * src.width + sx) * 4];
-          float a = px[3] / 255.0f;
-          for (int k = 0; k < 3; ++k) sum[k] += px[k] / 255.0f * a;
-          sum[3] += a;
-        }
-      uint8_t* o = &out->rgba[(static_cast<size_t>(y) * out->width + x) * 4];
-      for (int k = 0; k < 3; ++k) o[k] = Byte(sum[3] > 0 ? sum[k] / sum[3] : 0);
-      o[3] = Byte(sum[3] / 4);
-    }
-  return out;
-}
-
 }  // namespace
 
 std::shared_ptr<Sprite> MenuArt::SlicedPicture(const std::string& name, float border) {
   auto& slot = sliced_[name];
   if (!slot) {
-    auto base = Has(name) ? kit_.Sprite(name) : nullptr;
-    if (!base || !base->picture) return nullptr;
-    slot = Sprite::Of(HalfSize(*base->picture), name, 1);
-    for (float& b : slot->border) b = border;
+    // The UI pictures ship at two pixels per unit: a border of `border` units is twice as many pixels.
+    slot = Has(name) ? kit_.Sprite(name, 2 * border) : nullptr;
+    if (!slot || !slot->picture) return nullptr;
   }
   return slot;
 }
@@ -126,7 +103,7 @@ std::shared_ptr<Sprite> MenuArt::Drawn(Color color, StandIn shape) {
   std::snprintf(key, sizeof key, "%d/%.3f/%.3f/%.3f/%.3f", static_cast<int>(shape), color.r, color.g, color.b, color.a);
   auto& slot = drawn_[key];
   if (!slot) {
-    slot = Sprite::Of(DrawStandIn(color, shape), "stand-in", 1);
+    slot = Sprite::Of(DrawStandIn(color, shape), "stand-in", 100);  // one pixel per unit
     if (shape == StandIn::Rounded)
       for (float& b : slot->border) b = kRadius + 1;
   }
