@@ -6,7 +6,7 @@
 #include "game/Languages_Board.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
-#include "game/MusicManager.h"
+#include "game/Switches.h"
 #include "game/PlayerData.h"
 #include "game/SupportThread.h"
 #include "platform/doc/lenient.h"
@@ -152,31 +152,13 @@ void BoardManager::ShareOnWhatsapp() {
   player_data::GrantCoins(engine(), current_coins, 1500);
 }
 
-void BoardManager::TurnOffOnSound() {
-  auto& prefs = Prefs(engine());
-  MusicManager* music = MusicManager::Find(engine());
-  bool on = soundBtn && soundBtn->sprite && soundBtn->sprite->name == "sound";
-  if (!soundBtn) on = hasSound;
-  if (on) {
-    hasSound = false;
-    if (soundBtn) soundBtn->sprite = SpriteNoSound;
-    prefs.SetString("sound", "no");
-    if (music) music->Pause();
-  } else {
-    hasSound = true;
-    if (soundBtn) soundBtn->sprite = SpriteSound;
-    prefs.SetString("sound", "yes");
-    if (music) music->PlayNextSong();
-  }
-}
+void BoardManager::TurnOffOnSound() { hasSound = FlipSound(engine(), {soundBtn, SpriteSound, SpriteNoSound}, hasSound); }
 
 void BoardManager::TurnOffOnAutoZoom() {
-  auto& prefs = Prefs(engine());
-  bool on = autoZoomBtn && autoZoomBtn->sprite && autoZoomBtn->sprite->name == "zoom";
-  if (!autoZoomBtn) on = autoZoom;
-  autoZoom = !on;
-  if (autoZoomBtn) autoZoomBtn->sprite = on ? SpriteNoZoom : SpriteZoom;
-  prefs.SetString("autozoom", on ? "no" : "yes");
+  // The game screen's own flag follows the switch at once (the camera reads it after each match).
+  SwitchPictures sw{autoZoomBtn, SpriteZoom, SpriteNoZoom};
+  if (!autoZoomBtn) Prefs(engine()).SetString("autozoom", autoZoom ? "yes" : "no");
+  autoZoom = FlipAutoZoom(engine(), sw);
 }
 
 void BoardManager::SendPersonalMsgToUser() {
