@@ -196,6 +196,9 @@ ordered_json Runner::UiJson(eng::GameObject* o) const {
   auto* t = o->GetComponent<eng::Text>();
   if (!t) t = o->GetComponentInChildren<eng::Text>(true);
   j["text"] = t ? ordered_json(t->text) : ordered_json(nullptr);
+  // The picture it shows, by the sprite's name (a toggle's "sound", a rating's "ui/stars3.png").
+  auto* img = o->GetComponent<eng::Image>();
+  j["picture"] = img && img->sprite ? ordered_json(img->sprite->name) : ordered_json(nullptr);
   return j;
 }
 

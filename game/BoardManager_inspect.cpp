@@ -2,6 +2,7 @@
 #include "game/BoardManager.h"
 #include "game/CameraController.h"
 #include "game/TileManager.h"
+#include "platform/core/renderers.h"
 
 using nlohmann::ordered_json;
 
@@ -71,6 +72,8 @@ ordered_json BoardManager::Inspect() const {
     j["camera_x"] = p.x;
     j["camera_z"] = p.z;
     j["camera_ortho"] = cam->m_Camera ? cam->m_Camera->orthographicSize : 0.0f;
+    auto* mesh = cam->background ? cam->background->GetComponent<eng::MeshRenderer>() : nullptr;
+    j["table"] = mesh && mesh->material->mainTexture ? mesh->material->mainTexture->name : "";
   }
   return j;
 }

@@ -127,7 +127,7 @@ TEST_F(RunnerTest, DrivesASceneWithTapsTimeKeysAndSettings) {
   EXPECT_NE(out.str().find(R"({"key":"coins","value":1500})"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find(R"({"key":"greeting","value":"hello there"})"), std::string::npos);
   EXPECT_NE(out.str().find(R"({"key":"nothing","value":null})"), std::string::npos);
-  EXPECT_NE(out.str().find(R"({"name":"Press","active":true,"text":"Press me"})"), std::string::npos);
+  EXPECT_NE(out.str().find(R"({"name":"Press","active":true,"text":"Press me","picture":null})"), std::string::npos);
   EXPECT_TRUE(std::filesystem::file_size(png) > 100);
 }
 
