@@ -150,7 +150,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.coins_earned_classic = kit.Node("coins_earned_classic", v, {0, 20}, {220, 60});
   text("coins_earned", kit.Label("coins_earned", b.coins_earned_classic, "Coins earned", {0, 18}, {200, 22}, kInkText));
   kit.Box("coinIcon", b.coins_earned_classic, {-45, -10}, {26, 26}, palette::kGold, "coin");
-  b.coins_counter = kit.Label("coins_counter", b.coins_earned_classic, "0", {10, -10}, {100, 30},
+  b.coins_counter = kit.Label("coins_counter", b.coins_earned_classic, "0", {45, -10}, {110, 30},
                               {26, palette::kInk, FontStyle::Bold, TextAnchor::MiddleLeft});
   b.coins_earned_classic->SetActive(false);
   // the rewarded offer: triple the coins with a video
