@@ -16,8 +16,8 @@ struct PlanOptions {
   int levels = 500;
   int tutorial_file = 305;   // level 1's file, the same in both builds
   uint64_t seed = 0x7E55E1A7E2024ull;
-  int deals = 12;            // deals sampled per layout
-  int min_clearable = 11;    // of those, how many must be clearable for the layout to ship
+  int deals = 40;            // deals sampled per layout
+  int min_clearable = 37;    // of those, how many must be clearable for the layout to ship
   uint64_t budget = 300000;  // solver positions per deal
 };
 
