@@ -156,9 +156,7 @@ void BoardManager::TurnOffOnSound() { hasSound = FlipSound(engine(), {soundBtn, 
 
 void BoardManager::TurnOffOnAutoZoom() {
   // The game screen's own flag follows the switch at once (the camera reads it after each match).
-  SwitchPictures sw{autoZoomBtn, SpriteZoom, SpriteNoZoom};
-  if (!autoZoomBtn) Prefs(engine()).SetString("autozoom", autoZoom ? "yes" : "no");
-  autoZoom = FlipAutoZoom(engine(), sw);
+  autoZoom = FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom}, autoZoom);
 }
 
 void BoardManager::SendPersonalMsgToUser() {

@@ -12,7 +12,7 @@ void MenuManager::TurnOffOnSound() {
 
 void MenuManager::TurnOffOnAutoZoom() {
   Play_Sound("btn");
-  FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom});
+  FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom}, Prefs(engine()).GetString("autozoom") != "no");
 }
 
 void MenuManager::RateTheApp() {

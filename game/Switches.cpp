@@ -19,8 +19,8 @@ bool FlipSound(eng::Engine& e, const SwitchPictures& sw, bool hasSound) {
   return !wasOn;
 }
 
-bool FlipAutoZoom(eng::Engine& e, const SwitchPictures& sw) {
-  const bool wasOn = sw.button ? Shows(sw.button, "zoom") : Prefs(e).GetString("autozoom") != "no";
+bool FlipAutoZoom(eng::Engine& e, const SwitchPictures& sw, bool isOn) {
+  const bool wasOn = sw.button ? Shows(sw.button, "zoom") : isOn;
   if (sw.button) sw.button->sprite = wasOn ? sw.off : sw.on;
   Prefs(e).SetString("autozoom", wasOn ? "no" : "yes");
   return !wasOn;

@@ -15,5 +15,5 @@ struct SwitchPictures {
 // Flips sound and music: "sound" = "no" and the music paused, or "yes" and the music's next song.
 // Without a button the flag `hasSound` tells the state. Returns the new flag.
 bool FlipSound(eng::Engine& e, const SwitchPictures& sw, bool hasSound);
-// Flips "autozoom"; without a button the stored text tells the state. Returns whether it is now on.
-bool FlipAutoZoom(eng::Engine& e, const SwitchPictures& sw);
+// Flips "autozoom"; without a button `isOn` tells the state. Returns whether it is now on.
+bool FlipAutoZoom(eng::Engine& e, const SwitchPictures& sw, bool isOn);
