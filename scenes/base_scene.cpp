@@ -26,10 +26,8 @@ void AddLevelAssets(BoardManager& b, Resources& res, bool portrait) {
   if (!portrait) return;  // the landscape build reads its levels by path
   b.LevelStructure = {"level_structure", "Levels/level_structure"};
   // Every shipped level file is one text resource of the scene.
-  for (int n = 0; n < 2000; ++n) {
-    std::string name = "level_" + std::to_string(n);
-    if (res.FullPath("Levels/" + name + ".json")) b.LevelAssets.push_back({name, "Levels/" + name});
-  }
+  for (const std::string& name : res.Names("Levels"))
+    if (name.rfind("level_", 0) == 0 && name != "level_structure") b.LevelAssets.push_back({name, "Levels/" + name});
 }
 }  // namespace
 

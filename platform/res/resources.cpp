@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/res/file_io.h"
 #include "platform/res/picture_codec.h"
@@ -47,6 +49,16 @@ std::optional<std::string> Resources::FullPath(const std::string& path) const {
   std::string full = dir_ + "/" + path;
   if (!IsRegularFile(full)) return std::nullopt;
   return full;
+}
+
+std::vector<std::string> Resources::Names(const std::string& folder) const {
+  std::vector<std::string> names;
+  if (!IsSafeResourceName(folder)) return names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_ + "/" + folder, ec))
+    if (entry.is_regular_file(ec)) names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::optional<std::string> Resources::Bytes(const std::string& path) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/picture.h"
@@ -32,6 +33,9 @@ class Resources {
   std::optional<std::string> Bytes(const std::string& path) const;
   // The file's full path when the name is safe and the file exists (for libraries that open files).
   std::optional<std::string> FullPath(const std::string& path) const;
+  // The files of a folder ("Levels"), by name without extension, sorted; empty when the name is unsafe
+  // or there is no such folder.
+  std::vector<std::string> Names(const std::string& folder) const;
 
  private:
   std::string dir_;

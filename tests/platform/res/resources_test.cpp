@@ -64,6 +64,13 @@ TEST_F(ResourcesTest, TextByNameWithJsonThenTxt) {
   EXPECT_EQ(res.Text("Levels_landscape"), std::nullopt);  // a folder
 }
 
+TEST_F(ResourcesTest, AFolderListsItsFilesByNameSorted) {
+  Resources res(assets());
+  EXPECT_EQ(res.Names("Levels"), (std::vector<std::string>{"both", "both", "level_structure"}));
+  EXPECT_TRUE(res.Names("nowhere").empty());
+  EXPECT_TRUE(res.Names("..").empty());
+}
+
 TEST_F(ResourcesTest, NamesThatLeaveTheFolderFindNothing) {
   Resources res(assets());
   EXPECT_EQ(res.Text("../secret"), std::nullopt);
