@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/BoardLayout.h"
+#include "game/rules/board_layout.h"
 #include "game/StyleShop.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "game/BoardManager.h"
-#include "game/DealerPicks.h"
+#include "game/rules/dealer_picks.h"
 #include "game/TileManager.h"
 
 using namespace eng;

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/DealerPicks.h"
+#include "game/rules/dealer_picks.h"
 #include "game/TileManager.h"
 #include "game_fixture.h"
 

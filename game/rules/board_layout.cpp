@@ -1,4 +1,4 @@
-#include "game/BoardLayout.h"
+#include "game/rules/board_layout.h"
 
 #include "platform/doc/lenient.h"
 
