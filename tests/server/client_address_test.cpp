@@ -1,0 +1,49 @@
+#include "server/client_address.h"
+
+#include <gtest/gtest.h>
+
+#include "server/listen_address.h"
+
+namespace {
+
+httplib::Request From(const std::string& peer, std::vector<std::string> forwarded) {
+  httplib::Request req;
+  req.remote_addr = peer;
+  for (auto& f : forwarded) req.headers.emplace("X-Forwarded-For", f);
+  return req;
+}
+
+TEST(ClientAddressTest, ForwardedForIsBelievedOnlyFromTheNamedProxies) {
+  const std::vector<std::string> proxies = {"10.0.0.2", "10.0.0.3"};
+  struct Case {
+    std::string peer;
+    std::vector<std::string> forwarded;
+    std::string client;
+  };
+  const std::vector<Case> cases = {
+      {"203.0.113.7", {}, "203.0.113.7"},
+      {"203.0.113.7", {"198.51.100.1"}, "203.0.113.7"},               // a client naming itself is not believed
+      {"10.0.0.2", {"198.51.100.1"}, "198.51.100.1"},
+      {"10.0.0.2", {"6.6.6.6, 198.51.100.1"}, "198.51.100.1"},        // what the client wrote comes first
+      {"10.0.0.2", {"198.51.100.1, 10.0.0.3"}, "198.51.100.1"},       // past our own second proxy
+      {"10.0.0.2", {"6.6.6.6", "198.51.100.1"}, "198.51.100.1"},      // several headers read as one list
+      {"10.0.0.2", {}, "10.0.0.2"},
+      {"10.0.0.2", {"198.51.100.1, "}, "10.0.0.2"},                   // damaged: the proxy's own bucket
+  };
+  for (const Case& c : cases) EXPECT_EQ(server::ClientAddress(From(c.peer, c.forwarded), proxies), c.client) << c.peer;
+}
+
+TEST(ListenAddressTest, HostAndPort) {
+  server::ListenAddress a;
+  std::string why;
+  ASSERT_TRUE(server::ParseListenAddress("127.0.0.1:8780", &a, &why));
+  EXPECT_EQ(a.host, "127.0.0.1");
+  EXPECT_EQ(a.port, 8780);
+  ASSERT_TRUE(server::ParseListenAddress("[::1]:0", &a, &why));
+  EXPECT_EQ(a.host, "::1");
+  EXPECT_EQ(a.port, 0);
+  for (const char* bad : {"127.0.0.1", ":8780", "host:", "host:65536", "host:80x", "::1:80"})
+    EXPECT_FALSE(server::ParseListenAddress(bad, &a, &why)) << bad;
+}
+
+}  // namespace
