@@ -10,6 +10,7 @@
 #include "server/board_check.h"
 #include "server/client_address.h"
 #include "server/pages.h"
+#include "server/query_string.h"
 #include "server/support_rules.h"
 
 namespace server {
@@ -29,11 +30,7 @@ void Reply(httplib::Response& res, int status, const json& body) {
 
 void Refuse(httplib::Response& res, int status, const std::string& why) { Reply(res, status, json{{"error", why}}); }
 
-// The first value of a query parameter, if the request has it.
-std::optional<std::string> Param(const httplib::Request& req, const char* key) {
-  if (!req.has_param(key)) return std::nullopt;
-  return req.get_param_value(key);
-}
+std::optional<std::string> Param(const httplib::Request& req, const char* key) { return QueryValue(req.target, key); }
 
 // A board id as the game sends it: decimal digits, no sign, within 18 digits.
 std::optional<std::int64_t> ParseId(std::string_view text) {

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
   cli.add_option("--timeout", serve.timeoutSeconds, "Seconds allowed to read a request or write an answer")
       ->check(CLI::Range(1, 600))
       ->capture_default_str();
+  cli.add_option("--keep-alive", serve.keepAliveSeconds,
+                 "Seconds an idle connection is kept open (a stop waits at most this long for idle clients)")
+      ->check(CLI::Range(1, 600))
+      ->capture_default_str();
   cli.add_option("--assets", serve.assetDir, "Folder of the game's shipped data (tile pictures, seed boards)")
       ->capture_default_str();
   cli.add_option("--seed", serve.seedFile,

@@ -91,6 +91,7 @@ int Serve(const ServeOptions& options) {
     http.keyFile = options.keyFile;
     http.threads = options.threads;
     http.timeoutSeconds = options.timeoutSeconds;
+    http.keepAliveSeconds = options.keepAliveSeconds;
     HttpService service(http, api, log);
     service.Bind();
     api.setPublicUrl(options.publicUrl.empty() ? service.BoundUrl() : options.publicUrl);

@@ -16,6 +16,7 @@ struct ServeOptions {
   std::string certFile, keyFile;
   int threads = 64;
   int timeoutSeconds = 10;
+  int keepAliveSeconds = 5;
   std::string assetDir;  // tile pictures and the seed file
   std::string seedFile;  // empty: community_seed.json in assetDir; "none": no seeding
   int savesPerHour = 30;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/listen_address.h"
+#include "server/query_string.h"
 
 namespace {
 
@@ -44,6 +45,23 @@ TEST(ListenAddressTest, HostAndPort) {
   EXPECT_EQ(a.port, 0);
   for (const char* bad : {"127.0.0.1", ":8780", "host:", "host:65536", "host:80x", "::1:80"})
     EXPECT_FALSE(server::ParseListenAddress(bad, &a, &why)) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QueryStringTest, ValuesAreReadWholeAndDecoded) {
+  using server::QueryValue;
+  EXPECT_EQ(QueryValue("/p?id=1=1&x=2", "id"), "1=1");
+  EXPECT_EQ(QueryValue("/p?msg=a+b%20c%2Bd&msg=second", "msg"), "a b c+d");
+  EXPECT_EQ(QueryValue("/p?msg=100%+%zz%4", "msg"), "100% %zz%4");
+  EXPECT_EQ(QueryValue("/p?a%5Fb=1", "a_b"), "1");
+  EXPECT_EQ(QueryValue("/p?json=&x=1", "json"), "");
+  EXPECT_EQ(QueryValue("/p?json", "json"), "");
+  EXPECT_EQ(QueryValue("/p?x=1", "json"), std::nullopt);
+  EXPECT_EQ(QueryValue("/p", "json"), std::nullopt);
+  EXPECT_EQ(QueryValue("/p?z=%00", "z"), std::string(1, '\0'));
 }
 
 }  // namespace
