@@ -162,10 +162,15 @@ void MenuManager::EntranceAnimation() {
 
 Routine MenuManager::ShowMenuMessage(std::string message) {
   if (!menuMessageBanner) co_return;
-  if (menuMessageText) menuMessageText->text = message;
-  menuMessageBanner->SetActive(true);
-  co_await WaitSeconds(4);
-  menuMessageBanner->SetActive(false);
+  // Several notices (a damaged settings file and a damaged save) come one line each, shown in turn.
+  for (size_t start = 0; start < message.size();) {
+    size_t end = std::min(message.find('\n', start), message.size());
+    if (menuMessageText) menuMessageText->text = message.substr(start, end - start);
+    menuMessageBanner->SetActive(true);
+    co_await WaitSeconds(4);
+    menuMessageBanner->SetActive(false);
+    start = end + 1;
+  }
 }
 
 void MenuManager::Update() {
