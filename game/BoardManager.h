@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/board_kind.h"
 #include "game/rules/board_layout.h"
+#include "game/rules/victory.h"
 #include "game/StyleShop.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
@@ -89,6 +91,8 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   // ---- the hand-off record's copies
   int level = 0, game_id = 0;
   bool game_of_the_day = false, is_mahjong = false, is_comMahjong = false;
+  // What the board is, set once when the screen opens; the three flags above agree with it.
+  BoardKind board_kind = BoardKind::Numbered;
 
   // ---- play state
   bool selected = false;
@@ -162,7 +166,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   void BackKey();
   void Play_Sound(const std::string& name);
   // The customize button is shown only on numbered levels above 1 that are not the daily board.
-  bool CustomizeAllowed() const { return level > 1 && !game_of_the_day; }
+  bool CustomizeAllowed() const { return AllowsCustomize(board_kind, level); }
 
   // ---- tile styles (the customize panel)
   StyleShop shop;
@@ -222,4 +226,5 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   eng::AudioSource* mainAudioSource_ = nullptr;
   eng::AudioSource* startAudioSource_ = nullptr;
   std::string todayBeforeWin_;  // "gameoftheday" as it stood before this victory's save
+  StarRating stars_;            // the rating's two earned stars, as the victory panel draws them
 };

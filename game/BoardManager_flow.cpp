@@ -100,7 +100,7 @@ static int NextLevelFile(BoardManager& b, int next) {
 void BoardManager::GoToNextLevel() {
   if (auto* ads = AdManager::instance) {
     ads->DestroyBanner();
-    if (!no_ads && showAdmob && (level >= minimum_level_for_ad || level == 7 || level == 4)) ads->ShowInterstitial();
+    if (!no_ads && showAdmob && LevelAllowsInterstitial(level, minimum_level_for_ad)) ads->ShowInterstitial();
   }
   LevelSelection::game_id = NextLevelFile(*this, level + 1);
   LevelSelection::level = level + 1;
@@ -160,11 +160,7 @@ void BoardManager::TurnOffOnAutoZoom() {
 }
 
 void BoardManager::SendPersonalMsgToUser() {
-  static const int milestones[] = {10, 50, 100, 200, 300, 400, 500};
-  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
-  bool milestone = false;
-  for (int m : milestones) milestone |= level == m;
-  if (!numbered || !milestone || !lang) return;
+  if (!LeavesMilestoneMessage(board_kind, level) || !lang) return;
   auto thread = support_thread::Load(engine());
   if (!thread) return;  // only when the thread file exists
   std::string key = std::to_string(level);

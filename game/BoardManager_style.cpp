@@ -37,11 +37,10 @@ void BoardManager::ChangeTileStyle(const std::string& style) {
 }
 
 void BoardManager::Customize() {
-  if (level < 2) return;
+  // Only where styles may change, and never once the board is won or lost.
+  if (!CustomizeAllowed() || gameEnded) return;
   if (!shop.load_customize) {
-    static const int badgeLevels[] = {9, 40, 90, 230, 290, 310, 340, 380, 420};
-    for (int l : badgeLevels)
-      if (level == l && Notification) Notification->SetActive(false);
+    if (ShowsNewItemBadge(board_kind, level) && Notification) Notification->SetActive(false);
     player_data::Ensure(engine());
     if (auto doc = player_data::Load(engine())) shop.LoadOwnership(*doc);
     auto& prefs = Prefs(engine());
