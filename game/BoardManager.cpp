@@ -7,6 +7,8 @@
 #include "game/Languages_Board.h"
 #include "game/LevelSelection.h"
 #include "game/SaveGame.h"
+#include "game/SettingsKeys.h"
+#include "game/Switches.h"
 #include "game/TileManager.h"
 #include "game/TodayText.h"
 #include "platform/core/physics.h"
@@ -71,7 +73,7 @@ void BoardManager::Awake() {
   // The settings and the play state.
   auto& prefs = Prefs(engine());
   today = TodayText(engine());
-  no_ads = prefs.HasKey("noads");
+  no_ads = setting::Get(prefs, setting::noads);
   selected = false;
   sTile_x = sTile_y = sTile_f = 0;
   gameEnded = gamePaused = false;
@@ -82,16 +84,16 @@ void BoardManager::Awake() {
   timer = target_timer = 0;
   width_Tile = 2.9f;
   length_Tile = 4.1f;
-  autoZoom = prefs.GetString("autozoom") != "no";
-  if (!autoZoom && autoZoomBtn) autoZoomBtn->sprite = SpriteNoZoom;
-  hasSound = prefs.GetString("sound") != "no";
-  if (!hasSound && soundBtn) soundBtn->sprite = SpriteNoSound;
+  autoZoom = setting::Get(prefs, setting::autozoom);
+  hasSound = setting::Get(prefs, setting::sound);
+  SwitchPictures{autoZoomBtn, SpriteZoom, SpriteNoZoom}.Draw(autoZoom);
+  SwitchPictures{soundBtn, SpriteSound, SpriteNoSound}.Draw(hasSound);
   auto sources = gameObject()->GetComponents<AudioSource>();
   mainAudioSource_ = sources.empty() ? nullptr : sources[0];
   startAudioSource_ = sources.size() > 1 ? sources[1] : nullptr;
 
   // The face pictures: the daily board is always gold.
-  selected_style = ChosenTileStyle(ForcesGoldTiles(board_kind) ? "gold" : prefs.GetString("tile"));
+  selected_style = ChosenTileStyle(ForcesGoldTiles(board_kind) ? "gold" : setting::Get(prefs, setting::tile));
   selected_sprite_obj = &PictureSetFor(selected_style);
 
   // The board, its faces and the balance.
@@ -183,7 +185,7 @@ void BoardManager::Load_board() {
   _Total = layout->total;
   tiles_left = _Total;
   auto& prefs = Prefs(engine());
-  seconds_per_tile = prefs.HasKey("seconds_per_tile") ? prefs.GetFloat("seconds_per_tile") : 4.0f;
+  seconds_per_tile = setting::Get(prefs, setting::seconds_per_tile);
   target_timer = TargetTime(seconds_per_tile, tiles_left);
 
   size_t cells = static_cast<size_t>(_Floors) * _X_tiles * _Y_tiles;
@@ -263,5 +265,6 @@ void BoardManager::SetupGameOfTheDay() {
   if (timerContainer) timerContainer->SetActive(false);
   if (gameofthedayTimer) gameofthedayTimer->SetActive(true);
   auto& prefs = Prefs(engine());
-  gameOfTheDayCoins = DayRewardAtOpen(prefs.GetString("gameoftheday") == today, prefs.GetInt("gameoftheday_coins"));
+  gameOfTheDayCoins = DayRewardAtOpen(setting::Get(prefs, setting::gameoftheday) == today,
+                                      setting::Get(prefs, setting::gameoftheday_coins));
 }

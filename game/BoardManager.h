@@ -11,6 +11,7 @@
 #include "game/rules/board_layout.h"
 #include "game/rules/victory.h"
 #include "game/StyleShop.h"
+#include "game/Wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/inspect.h"
@@ -101,7 +102,9 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   bool game_has_been_hinted = false, game_has_been_shuffled = false;
   int hint_f1 = 0, hint_x1 = 0, hint_y1 = 0, hint_f2 = 0, hint_x2 = 0, hint_y2 = 0;
   float timer = 0, target_timer = 0, seconds_per_tile = 4;
-  int rating = 0, current_coins = 0;
+  int rating = 0;
+  Wallet wallet;
+  int& current_coins = wallet.coins;  // the live balance
   bool no_ads = false, showAdmob = false;
   int gameOfTheDayCoins = 0;
   float nextSecond = 0;
@@ -174,8 +177,8 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   bool customizeSliding = false;
   void Customize();
   void CloseCustomize();
-  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, current_coins); }
-  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, current_coins); }
+  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, wallet); }
+  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, wallet); }
   void CloseBuyMenu(bool play_btn_sound) { shop.CloseBuyMenu(play_btn_sound); }
   void DeactivateTileCheck(const std::string& style) { shop.DeactivateTileCheck(style); }
   void DeactivateBGCheck(const std::string& style) { shop.DeactivateBGCheck(style); }

@@ -8,8 +8,8 @@
 #include "game/GameServices.h"
 #include "game/Languages_Board.h"
 #include "game/LevelSelection.h"
-#include "game/PlayerData.h"
 #include "game/SaveGame.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -50,15 +50,15 @@ void BoardManager::Win() {
   HidePlayButtons();
   stars_ = RateGame(game_has_been_hinted, game_has_been_shuffled, timer, target_timer);
   rating = stars_.stars();
-  current_coins += VictoryCoins(board_kind, _Total, no_ads, gameOfTheDayCoins);
+  wallet.Credit(VictoryCoins(board_kind, _Total, no_ads, gameOfTheDayCoins));
   auto& prefs = Prefs(engine());
   if (UpdatesPace(board_kind, level) && _Total > 0) {
     std::optional<float> stored;
-    if (prefs.HasKey("seconds_per_tile")) stored = prefs.GetFloat("seconds_per_tile");
+    if (setting::Has(prefs, setting::seconds_per_tile)) stored = setting::Get(prefs, setting::seconds_per_tile);
     seconds_per_tile = NextSecondsPerTile(stored, timer, _Total);
-    prefs.SetFloat("seconds_per_tile", seconds_per_tile);
+    setting::Set(prefs, setting::seconds_per_tile, seconds_per_tile);
   }
-  todayBeforeWin_ = prefs.GetString("gameoftheday");
+  todayBeforeWin_ = setting::Get(prefs, setting::gameoftheday);
   StartCoroutine(ShowVictoryPanel(), "ShowVictoryPanel");
   if (saveGame) saveGame->LoadAndSave();
 }
@@ -99,7 +99,8 @@ Routine BoardManager::DisplayRating() {
   const int W = VictoryCoins(board_kind, _Total, no_ads, gameOfTheDayCoins);
   auto& prefs = Prefs(engine());
   if (board_kind == BoardKind::Daily)
-    prefs.SetInt("gameoftheday_coins", DayTally(todayBeforeWin_ == today, prefs.GetInt("gameoftheday_coins"), W));
+    setting::Set(prefs, setting::gameoftheday_coins,
+                 DayTally(todayBeforeWin_ == today, setting::Get(prefs, setting::gameoftheday_coins), W));
 
   AdManager* ads = AdManager::instance;
   bool offer = ads && !ads->noads && ads->RewardedAvailable() && OffersRewardedVideo(board_kind, level) && !no_ads;
@@ -120,11 +121,11 @@ Routine BoardManager::DisplayRating() {
     gainmore->text = lang->Gain_More(W);
     gainmore->gameObject()->SetActive(true);
   }
-  bool had = prefs.HasKey("rewarded_tuto");
-  int seen = prefs.GetInt("rewarded_tuto");
+  bool had = setting::Has(prefs, setting::rewarded_tuto);
+  int seen = setting::Get(prefs, setting::rewarded_tuto);
   if (!had || seen == 1) {
     if (Rewarded_tutorial) Rewarded_tutorial->SetActive(true);
-    prefs.SetInt("rewarded_tuto", had ? 2 : 1);
+    setting::Set(prefs, setting::rewarded_tuto, had ? 2 : 1);
   }
   if (LevelSelection::gameThisSession == 1) {
     if (Rewarded_tutorial) Rewarded_tutorial->SetActive(true);
@@ -163,7 +164,7 @@ Routine BoardManager::ReadjustCoins() {
   while (LevelSelection::reward_ad_is_playing) co_await WaitSeconds(0.2);
   const int bonus = RewardedBonus(board_kind, _Total, gameOfTheDayCoins);
   const int A = bonus / 2;  // the plain reward, where the count starts
-  current_coins += bonus;
+  wallet.Credit(bonus);
   if (saveGame) saveGame->LoadAndSave();
   co_await WaitSeconds(0.5);
   Play_Sound("cash");
@@ -180,7 +181,7 @@ void BoardManager::RewardAd_nothanks() {
 void BoardManager::GrantReward10level() {
   auto& prefs = Prefs(engine());
   if (!EarnsTenthLevelBonus(board_kind, level)) return;
-  if (prefs.HasKey("reward10level") && prefs.GetInt("reward10level") >= level) return;
+  if (setting::Has(prefs, setting::reward10level) && setting::Get(prefs, setting::reward10level) >= level) return;
   player_can_move = false;
   gamePaused = true;
   HidePlayButtons();
@@ -189,9 +190,9 @@ void BoardManager::GrantReward10level() {
     if (auto* t = Rewarded10level->GetComponentInChildren<Text>(true); t && lang)
       t->text = lang->CongratulationOnReaching(std::to_string(level));
   }
-  player_data::GrantCoins(engine(), current_coins, 1000);
+  wallet.Grant(engine(), 1000);
   Set_text_balance(current_coins);
-  prefs.SetInt("reward10level", level);
+  setting::Set(prefs, setting::reward10level, level);
 }
 
 void BoardManager::CloseReward10level() {

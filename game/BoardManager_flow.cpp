@@ -6,8 +6,8 @@
 #include "game/Languages_Board.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
+#include "game/SettingsKeys.h"
 #include "game/Switches.h"
-#include "game/PlayerData.h"
 #include "game/SupportThread.h"
 #include "platform/doc/lenient.h"
 #include "platform/doc/url.h"
@@ -149,7 +149,7 @@ void BoardManager::ShareOnWhatsapp() {
   OpenUrl(engine(), doc::Query("whatsapp://send", {{"text", text}}));
   if (whatsappContainer) whatsappContainer->SetActive(false);
   if (whatsappSharedContainer) whatsappSharedContainer->SetActive(true);
-  player_data::GrantCoins(engine(), current_coins, 1500);
+  wallet.Grant(engine(), 1500);
 }
 
 void BoardManager::TurnOffOnSound() { hasSound = FlipSound(engine(), {soundBtn, SpriteSound, SpriteNoSound}, hasSound); }
@@ -170,7 +170,7 @@ void BoardManager::SendPersonalMsgToUser() {
   if (!(*thread)["congrats"].is_object()) (*thread)["congrats"] = nlohmann::ordered_json::object();
   (*thread)["congrats"][key] = "ok";
   support_thread::Save(engine(), *thread);
-  Prefs(engine()).SetInt("notification", 1);
+  setting::Set(Prefs(engine()), setting::notification, 1);
 }
 
 void BoardManager::Play_Sound(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "game/CameraController.h"
 #include "game/GameServices.h"
 #include "game/PlayerData.h"
+#include "game/SettingsKeys.h"
 #include "game/TileManager.h"
 
 using namespace eng;
@@ -44,7 +45,7 @@ void BoardManager::Customize() {
     player_data::Ensure(engine());
     if (auto doc = player_data::Load(engine())) shop.LoadOwnership(*doc);
     auto& prefs = Prefs(engine());
-    shop.Prepare(prefs.GetString("tile"), prefs.GetString("background"));
+    shop.Prepare(setting::Get(prefs, setting::tile), setting::Get(prefs, setting::background));
     Set_text_balance(current_coins);
   }
   if (customizeSliding) return;
