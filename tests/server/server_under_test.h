@@ -17,6 +17,10 @@ class ServerUnderTest {
   // (returning null) when the server does not come up.
   static std::unique_ptr<ServerUnderTest> Start(const std::vector<std::string>& args = {},
                                                 const std::string& dataDir = {});
+  // Start in two halves, for servers that must start side by side: the process, then its start line.
+  static std::unique_ptr<ServerUnderTest> Launch(const std::vector<std::string>& args = {},
+                                                 const std::string& dataDir = {});
+  bool WaitReady();
   ~ServerUnderTest();
 
   const std::string& url() const { return url_; }
