@@ -145,7 +145,7 @@ void BoardManager::ConfirmRating() {
 }
 
 void BoardManager::ShareOnWhatsapp() {
-  std::string text = "Download and play Tesselane for free today! " + share_page_url;
+  std::string text = "Download and play Tesselane for free today! " + ServerUrl(engine(), share_page_path);
   OpenUrl(engine(), doc::Query("whatsapp://send", {{"text", text}}));
   if (whatsappContainer) whatsappContainer->SetActive(false);
   if (whatsappSharedContainer) whatsappSharedContainer->SetActive(true);

@@ -1,7 +1,7 @@
 #include "postgres_instance.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include "server_under_test.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,20 +35,6 @@ std::string BinDir() {
     if (fs::exists(bin / "initdb") && fs::exists(bin / "postgres") && bin.string() > best) best = bin.string();
   }
   return best;
-}
-
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  int port = 0;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-    port = ntohs(a.sin_port);
-  close(fd);
-  return port;
 }
 
 // The command, run as "nobody" when this process is root.

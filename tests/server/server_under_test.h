@@ -51,5 +51,8 @@ class ServerUnderTest {
 // standard output in *out.
 int RunServerCommand(const std::vector<std::string>& args, std::string* out = nullptr);
 
+// A loopback port nothing listens on right now.
+int FreePort();
+
 // The query value the game would send: URL-escaped as the game escapes it.
 std::string Escaped(const std::string& text);
