@@ -6,6 +6,7 @@
 
 #include "app/host.h"
 #include "app/runner.h"
+#include "app/script_commands.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
 #include "platform/core/time.h"
@@ -63,6 +64,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
   cli.add_option("--level", level, "Open the game screen on this numbered level");
   cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file");
+  cli.footer("Scenario scripts: one command a line, # starts a comment.\n" + ScriptUsage());
   CLI11_PARSE(cli, argc, argv);
 
   if (*seedOpt) opt.seed = seed;
