@@ -9,6 +9,7 @@
 
 #include "app/host.h"
 #include "app/json_path.h"
+#include "app/runner_services.h"
 #include "game/LevelSelection.h"
 #include "platform/core/camera.h"
 #include "platform/core/inspect.h"
@@ -370,7 +371,9 @@ void Runner::Exec(const std::vector<std::string>& w, const std::string& rest) {
     if (!ValuesMatch(*actual, rest))
       throw Failure{1, "expected " + path + " = " + rest + ", got " + actual->dump()};
   } else {
-    throw Failure{2, "unknown command '" + cmd + "'"};
+    bool handled = false;
+    if (auto error = RunServicesCommand(host_, w, rest, out_, &handled)) throw Failure{error->code, error->message};
+    if (!handled) throw Failure{2, "unknown command '" + cmd + "'"};
   }
 }
 
@@ -400,6 +403,7 @@ int RunScript(GameHost& host, std::istream& script, const std::string& name, std
                    : w[0] == "set" ? 2
                    : (w[0] == "pref" && w.size() > 1 && w[1] == "set") ? 4
                    : (w[0] == "file" && w.size() > 1 && (w[1] == "put" || w[1] == "bytes")) ? 3
+                   : w[0] == "plugin_callback" ? 2
                    : 0;
     std::string rest;
     if (fixed > 0 && w.size() > fixed) {

@@ -133,10 +133,10 @@ void BoardManager::Start() {
   }
   if (Rewarded10level) Rewarded10level->SetActive(false);
   if (level > 1 || is_comMahjong || game_of_the_day || is_mahjong) {
-    // Room for the banner only where one can show: without the ads facade there is none.
+    // Room for the banner only where one can show: not without the ads facade, nor with ads off.
     if (auto* ads = AdManager::instance) {
       ads->RequestBanner();
-      if (cam) cam->SetBannerPadding();
+      if (cam && !ads->noads) cam->SetBannerPadding();
     }
   }
   GrantReward10level();

@@ -38,6 +38,8 @@ GameFixture::GameFixture(bool portrait, bool ownLevels)
   e.Provide<DeviceInfo>(&device);
   e.Provide<UrlOpener>(&opener);
   e.Provide<scenes::ClipLoader>(&clips);
+  plugins.Register("QuorelManager", eng::SilentPluginClass());
+  e.Provide<eng::NativeBridge>(&plugins);
   audio = eng::OpenAudio(e, false);
   e.random().Seed(12345);
   LevelSelection::Reset();
