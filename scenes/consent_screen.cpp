@@ -25,7 +25,7 @@ GameObject* BuildConsentScreen(Engine& e, bool portrait) {
   const float w = cardSize.x - 36;
   const float top = cardSize.y / 2;
 
-  kit.Label("welcome", card, "Welcome!", {0, top - 44}, {w, 36}, {24, palette::kJade, FontStyle::Bold});
+  kit.Label("welcome", card, "Welcome!", {0, top - 44}, {w, 36}, {24, palette::kJade, FontStyle::Bold})->font = "serif";
   Text* body = kit.Label("tocontinueplaying", card, "", {0, top - 134}, {w, 120}, {15, palette::kInk});
   body->lineSpacing = 1.1f;
 

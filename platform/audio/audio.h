@@ -48,7 +48,13 @@ class AudioDevice {
   // Every start of a clip, oldest first (what tests and the scenario runner ask about). The oldest
   // half is dropped when it reaches kLogLimit entries.
   const std::vector<PlayedSound>& log() const { return log_; }
-  void ClearLog() { log_.clear(); }
+  void ClearLog() {
+    dropped_ += log_.size();
+    log_.clear();
+  }
+  // How many starts were dropped from the front of the log so far: log()[i] is start number
+  // dropped() + i since the device was made.
+  size_t dropped() const { return dropped_; }
   static constexpr size_t kLogLimit = 10000;
 
  protected:
@@ -56,6 +62,7 @@ class AudioDevice {
 
  private:
   std::vector<PlayedSound> log_;
+  size_t dropped_ = 0;
 };
 
 // A clip from the engine's audio device, or the header-only form when the engine has none.

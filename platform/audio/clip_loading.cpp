@@ -23,7 +23,10 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::string& path) { retu
 
 void AudioDevice::Record(const AudioSource& s, double time) {
   if (!s.clip) return;
-  if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kLogLimit / 2));
+  if (log_.size() >= kLogLimit) {
+    log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kLogLimit / 2));
+    dropped_ += kLogLimit / 2;
+  }
   log_.push_back({s.clip->name, s.gameObject() ? s.gameObject()->name : std::string(), time, s.loop, s.mute});
 }
 

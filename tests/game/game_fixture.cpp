@@ -37,6 +37,7 @@ GameFixture::GameFixture(bool portrait, bool ownLevels)
   e.Provide<BuildInfo>(&build);
   e.Provide<DeviceInfo>(&device);
   e.Provide<UrlOpener>(&opener);
+  e.Provide<ServiceAddress>(&service);
   e.Provide<scenes::ClipLoader>(&clips);
   plugins.Register("QuorelManager", eng::SilentPluginClass());
   e.Provide<eng::NativeBridge>(&plugins);

@@ -12,6 +12,7 @@
 #include "game/GameServices.h"
 #include "game/Language.h"
 #include "game/LevelSelection.h"
+#include "game/ServicePages.h"
 #include "platform/audio/open_audio.h"
 #include "platform/core/engine.h"
 #include "platform/native/native_messages.h"
@@ -39,6 +40,7 @@ class GameFixture {
   DeviceInfo device{"English"};
   UrlOpener opener;
   std::vector<std::string> opened;  // addresses the game asked to open
+  ServiceAddress service{"https://service.test"};
   scenes::ClipLoader clips;
   eng::OpenedAudio audio;
   // The native services plugin: takes every call (plugins.calls()) and sends nothing by itself.
