@@ -68,7 +68,8 @@ class GameHost {
   eng::NativeMessages& messages();
   eng::HousePromotions* promotions();  // when the house promotions are the plugin
   eng::AudioDevice& audio();
-  // A notice for the player from start-up (a damaged settings file set aside), or empty.
+  // The settings store's notice from start-up (a damaged settings file set aside, and its new name), or
+  // empty. The menu tells the player in its own words (LevelSelection::menu_message).
   const std::string& startupNotice() const { return notice_; }
   // The frame time of headless runs.
   static constexpr double kHeadlessFrame = 1.0 / 60.0;

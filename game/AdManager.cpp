@@ -3,6 +3,7 @@
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
 #include "game/QuorelManager.h"
+#include "game/SettingsKeys.h"
 
 void AdManager::Awake() {
   if (instance && instance != this) {
@@ -10,7 +11,7 @@ void AdManager::Awake() {
     return;
   }
   instance = this;
-  noads = Prefs(engine()).HasKey("noads");
+  noads = setting::Get(Prefs(engine()), setting::noads);
   engine().DontDestroyOnLoad(gameObject());
 }
 

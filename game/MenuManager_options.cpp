@@ -2,6 +2,7 @@
 #include "game/GameServices.h"
 #include "game/MenuManager.h"
 #include "game/QuorelManager.h"
+#include "game/SettingsKeys.h"
 #include "game/Switches.h"
 
 using namespace eng;
@@ -13,7 +14,7 @@ void MenuManager::TurnOffOnSound() {
 
 void MenuManager::TurnOffOnAutoZoom() {
   Play_Sound("btn");
-  FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom}, Prefs(engine()).GetString("autozoom") != "no");
+  FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom}, setting::Get(Prefs(engine()), setting::autozoom));
 }
 
 void MenuManager::RateTheApp() {

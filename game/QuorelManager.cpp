@@ -9,6 +9,7 @@
 #include "game/GameServices.h"
 #include "game/Language.h"
 #include "game/ServicePages.h"
+#include "game/SettingsKeys.h"
 #include "platform/res/resources.h"
 #include "platform/ui/widgets.h"
 
@@ -55,11 +56,11 @@ void QuorelManager::FillTexts() {
 
 void QuorelManager::SetInstallDate() {
   auto& prefs = Prefs(engine());
-  if (prefs.HasKey("install_date")) return;
+  if (setting::Has(prefs, setting::install_date)) return;
   CivilTime d = engine().clock().UtcNow();
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  prefs.SetString("install_date", text);
+  setting::Set(prefs, setting::install_date, text);
 }
 
 void QuorelManager::InitializeQuorelPlugin() {
@@ -100,7 +101,7 @@ void QuorelManager::AcceptGDPRConsent() {
   // behind would hold the screen with nothing left to close it.
   for (GameObject* screen : engine().FindGameObjectsWithTag(kConsentTag)) engine().Destroy(screen);
   GDPRcanvas = nullptr;
-  Prefs(engine()).SetInt("gdprconsent", 1);
+  setting::Set(Prefs(engine()), setting::gdprconsent, 1);
 }
 
 void QuorelManager::CountryCallBack(const std::string& cc) {
@@ -116,7 +117,7 @@ const std::string& QuorelManager::TextFor(const std::map<std::string, std::strin
 }
 
 void QuorelManager::ShowGDPRConsent(const std::string&) {
-  if (Prefs(engine()).HasKey("gdprconsent") || !GDPRcanvasTemplate) return;
+  if (setting::Has(Prefs(engine()), setting::gdprconsent) || !GDPRcanvasTemplate) return;
   GameObject* screen = engine().Instantiate(GDPRcanvasTemplate);
   if (!screen) return;
   GDPRcanvas = screen;
