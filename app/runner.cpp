@@ -10,6 +10,7 @@
 
 #include "app/host.h"
 #include "app/json_path.h"
+#include "app/runner_services.h"
 #include "app/script_commands.h"
 #include "game/LevelSelection.h"
 #include "platform/core/camera.h"
@@ -89,7 +90,7 @@ ordered_json FileValue(const store::DataFolder& data, const std::string& name) {
 class Runner : public ScriptContext {
  public:
   Runner(GameHost& host, std::ostream& out, std::function<void(long)> advance)
-      : host_(host), e_(host.engine()), out_(out), advance_(std::move(advance)) {}
+      : host_(host), e_(host.engine()), out_(out), advance_(std::move(advance)), services_(host) {}
 
   GameHost& host() override { return host_; }
   eng::Engine& engine() override { return e_; }
@@ -126,12 +127,14 @@ class Runner : public ScriptContext {
 
   eng::Camera* CameraFor(eng::GameObject* obj) const;
   ordered_json UiJson(eng::GameObject* o) const;
+  ServicesCommands& services() { return services_; }
 
  private:
   GameHost& host_;
   eng::Engine& e_;
   std::ostream& out_;
   std::function<void(long)> advance_;
+  ServicesCommands services_;
 };
 
 Runner& Self(ScriptContext& c) { return static_cast<Runner&>(c); }
@@ -331,11 +334,20 @@ void Expect(ScriptContext& c, const ScriptLine& w) {
     eng::GameObject* o = c.engine().FindAny(name);
     if (!o) throw Failure{1, "no object named " + name};
     actual = ResolvePath(Self(c).UiJson(o), dot == std::string::npos ? "" : path.substr(dot + 1));
+  } else if (size_t end = path.find_first_of(".["); auto value = Self(c).services().Value(path.substr(0, end))) {
+    actual = ResolvePath(*value, end == std::string::npos ? "" : path.substr(end + (path[end] == '.')));
   } else {
     actual = ResolvePath(c.Dump(), path);
   }
   if (!actual) throw Failure{1, "expected " + path + " = " + w.rest + ", but there is no such value"};
   if (!ValuesMatch(*actual, w.rest)) throw Failure{1, "expected " + path + " = " + w.rest + ", got " + actual->dump()};
+}
+
+// The native services' and the sound's commands (runner_services.cpp).
+void Services(ScriptContext& c, const ScriptLine& w) {
+  std::optional<CommandError> error;
+  Self(c).services().Run(w.words, w.rest, c.out(), &error);
+  if (error) throw Failure{error->code, error->message};
 }
 
 }  // namespace
@@ -376,6 +388,9 @@ std::vector<ScriptCommand> CoreScriptCommands() {
       {"ui", "ui NAME", "an element's shown state, text and picture as JSON", 1, 0, Ui},
       {"screenshot", "screenshot FILE.png", "renders the current frame to a PNG", 1, 0, Screenshot},
       {"expect", "expect PATH VALUE", "fails the run when the value differs", 2, 2, Expect},
+      {"plugin_calls", "plugin_calls", "every native plugin call so far, as JSON", 0, 0, Services},
+      {"plugin_callback", "plugin_callback NAME [TEXT]", "delivers a native plugin callback", 0, 2, Services},
+      {"sounds", "sounds", "the clips started since the last sounds, as JSON", 0, 0, Services},
   };
 }
 
