@@ -7,10 +7,11 @@
 #include "app/host.h"
 #include "app/local_service.h"
 #include "app/runner.h"
+#include "app/script_commands.h"
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
-#include "game/ServerAddress.h"
+#include "game/ServiceAddress.h"
 #include "game/SettingsKeys.h"
 #include "platform/core/time.h"
 #include "platform/res/resources.h"
@@ -46,7 +47,8 @@ void OpenFirstScene(GameHost& host, int level, const std::string& boardFile, boo
 
 std::unique_ptr<LocalService> StartLocalService(GameHost& host, const std::string& program) {
   if (program.empty()) return nullptr;
-  return LocalService::StartIfNeeded(program, ServerUrl(host.engine(), ""), host.data().root(), std::cerr);
+  return LocalService::StartIfNeeded(program, host.engine().service<ServiceAddress>()->url, host.data().root(),
+                                     std::cerr);
 }
 
 }  // namespace
@@ -62,6 +64,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   int level = 0;
   uint64_t seed = 0;
   std::string board;
+  std::string plugin;
   cli.add_flag("--headless", headless, "Run the scenario runner without a window (needs --script)");
   cli.add_flag("--landscape", opt.landscape, "The landscape build (Dunmere)");
   cli.add_option("--data-dir", opt.dataDir, "The folder for the player's data (default: under $XDG_DATA_HOME)");
@@ -69,7 +72,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   cli.add_option("--now", now, "Start the clock at this universal time, YYYY-MM-DDTHH:MM:SS");
   cli.add_option("--server", opt.server,
                  std::string("Address of the game's web service (default: the setting \"") +
-                     std::string(setting::server_url.name) + "\", else " + kDefaultServerAddress + ")");
+                     std::string(setting::server_url.name) + "\", else " + kDefaultServiceAddress + ")");
   cli.add_option("--script", script, "Scenario script to run (headless, or driving the window); '-' reads standard input");
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
   cli.add_option("--level", level, "Open the game screen on this numbered level");
@@ -78,6 +81,11 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   cli.add_option("--local-server", localServer,
                  "When nothing answers at the service address and it is plain HTTP on this machine, start this "
                  "tesselane-server there while the game runs, with its data in the player's data folder (make run does)");
+  cli.add_option("--plugin", plugin,
+                 "The native services plugin: 'house' shows the desktop's house promotions (the default when playing), "
+                 "'silent' only takes calls and leaves the callbacks to the script (the default with --script)")
+      ->check(CLI::IsMember({"house", "silent"}));
+  cli.footer("Scenario scripts: one command a line, # starts a comment.\n" + ScriptUsage());
   CLI11_PARSE(cli, argc, argv);
 
   if (*seedOpt) opt.seed = seed;
@@ -98,6 +106,8 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
     opt.screenH = screen[1];
   }
   opt.headless = headless;
+  // A scripted run, headless or in a window, stays exact: its plugin answers only what the script delivers.
+  opt.housePromotions = plugin.empty() ? script.empty() : plugin == "house";
   if (headless && script.empty()) {
     std::cerr << "--headless needs --script FILE (or - for standard input)\n";
     return 2;

@@ -1,6 +1,5 @@
 #pragma once
 // The process-wide services the game's classes use, reached through the engine.
-#include "game/ServerAddress.h"
 #include "platform/core/engine.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/settings_store.h"
@@ -32,10 +31,4 @@ struct UrlOpener {
 inline bool OpenUrl(eng::Engine& e, const std::string& url) {
   auto* o = e.service<UrlOpener>();
   return o && o->open && o->open(url);
-}
-
-// An address on the game's web service: its base address (ServerAddress) followed by the path.
-inline std::string ServerUrl(eng::Engine& e, const std::string& path) {
-  auto* s = e.service<ServerAddress>();
-  return (s ? s->url : std::string(kDefaultServerAddress)) + path;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ServerAddress.h"
+#include "game/ServiceAddress.h"
 #include "server/http_service.h"
 #include "server/storage.h"
 
@@ -12,7 +12,7 @@ namespace server {
 struct ServeOptions {
   std::string dataDir;  // the SQLite file and anything else kept on this machine
   std::string db;       // --db; empty: the SQLite file in dataDir
-  std::string listen = std::string(kDefaultServerHost) + ":" + std::to_string(kDefaultServerPort);
+  std::string listen = std::string(kDefaultServiceHost) + ":" + std::to_string(kDefaultServicePort);
   std::string publicUrl;  // empty: the address listened on
   std::string certFile, keyFile;
   int threads = 64;

@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include "app/host.h"
-#include "game/GameServices.h"
+#include "game/ServicePages.h"
 #include "game/SettingsKeys.h"
 
 namespace {
 
 TEST(ServerAddressTest, TheCommandLineWinsOverTheSettingWhichWinsOverTheDefault) {
-  EXPECT_EQ(ChooseServerAddress("https://a.example", "https://b.example"), "https://a.example");
-  EXPECT_EQ(ChooseServerAddress("", "https://b.example/"), "https://b.example");
-  EXPECT_EQ(ChooseServerAddress("", ""), kDefaultServerAddress);
+  EXPECT_EQ(ChooseServiceAddress("https://a.example", "https://b.example"), "https://a.example");
+  EXPECT_EQ(ChooseServiceAddress("", "https://b.example/"), "https://b.example");
+  EXPECT_EQ(ChooseServiceAddress("", ""), kDefaultServiceAddress);
 }
 
 TEST(ServerAddressTest, TheHostReadsTheSettingOfTheDataFolder) {
@@ -33,7 +33,7 @@ TEST(ServerAddressTest, TheHostReadsTheSettingOfTheDataFolder) {
     app::GameHost host(options);
     std::string error;
     ASSERT_TRUE(host.Init(&error)) << error;
-    EXPECT_EQ(ServerUrl(host.engine(), "/privacy.php"), expected + "/privacy.php");
+    EXPECT_EQ(ServicePageUrl(host.engine(), "/privacy.php"), expected + "/privacy.php");
   }
   std::filesystem::remove_all(dir);
 }
