@@ -30,11 +30,6 @@ class WebPolling : public eng::EngineSystem {
   net::WebClient& web_;
 };
 
-// The address of the game's web service (a setting of the program).
-struct ServerAddress {
-  std::string url;
-};
-
 struct GameHost::Services {
   BuildInfo build;
   DeviceInfo device;

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "app/host.h"
 #include "app/json_path.h"
+#include "app/runner_editor.h"
 #include "game/LevelSelection.h"
 #include "platform/core/camera.h"
 #include "platform/core/inspect.h"
@@ -212,6 +214,15 @@ void Runner::Exec(const std::vector<std::string>& w, const std::string& rest) {
     if (!ParseFloat(w.at(i), &v)) throw Failure{2, "not a number: " + w.at(i)};
     return v;
   };
+  // The editor's own commands, while it is the scene.
+  try {
+    EditorCommandContext editor{e_, [this](long n) { Frames(n); }, out_};
+    if (RunEditorCommand(editor, w)) return;
+  } catch (const std::invalid_argument& bad) {
+    throw Failure{2, bad.what()};
+  } catch (const std::runtime_error& missing) {
+    throw Failure{1, missing.what()};
+  }
   if (cmd == "set") {
     need(2);
     if (!SetLevelSelection(w[1], w[1] == "json_commahjong" || w[1] == "menu_message" ? rest : w[2]))

@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.h"
 
 #include "scenes/base_scene.h"
+#include "scenes/editor_scene.h"
 #include "scenes/menu_scene.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ void RegisterGameScenes(eng::Engine& e, bool portrait) {
   auto menu = [portrait](eng::Engine& en) { BuildMenuScene(en, portrait); };
   e.RegisterScene("base", base);
   e.RegisterScene("main_menu", menu);
+  e.RegisterScene("editor", [portrait](eng::Engine& en) { BuildEditorScene(en, portrait); });
   if (!portrait) {
     e.RegisterScene("base_landscape", base);
     e.RegisterScene("main_menu_landscape", menu);
