@@ -93,7 +93,8 @@ class Editor : public eng::Behaviour, public eng::Inspectable {
 
   // ---- saving, loading, leaving
   void LoadBoard(const std::string& filename);
-  // Saved; or Empty: floor 0 holds no tile, nothing is written and the editor leaves for the menu;
+  // Saved; or Empty: nothing to play (no tile on floor 0, or one tile alone), nothing is written and
+  // the editor leaves for the menu;
   // or Failed: the board could not be written (the old file, if any, is as it was).
   enum class SaveResult { Saved, Empty, Failed };
   SaveResult SaveGame();

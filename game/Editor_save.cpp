@@ -36,8 +36,9 @@ bool Editor::KeepCopyAside(const std::string& name, const std::string& bytes) {
 }
 
 Editor::SaveResult Editor::SaveGame() {
-  if (grid_.Count(0) == 0) {
-    // An empty board is never written: a new board left empty does not appear in the list.
+  if (!EditedBoardDocument(grid_, nullptr)) {
+    // A board with nothing to play is never written: a new board left empty does not appear in
+    // the list, and an earlier save of this one stays as it was.
     QuitEditor();
     return SaveResult::Empty;
   }
