@@ -62,7 +62,8 @@ Routine Editor::SendToQuorel(bool play_after) {
   std::string service = ServiceUrl(engine());
   std::shared_ptr<net::WebRequest> saved;
   if (web && !service.empty() && decoded.ok()) {
-    std::string json = doc::UrlEscape(doc::WriteJsonText(decoded.value));
+    // The board's JSON text, URL-escaped by the query.
+    std::string json = doc::WriteJsonText(decoded.value);
     saved = web->Get(service + doc::Query("/mahjong/save_mahjong.php", {{"json", json}}));
     co_await WaitFor(saved);
   }

@@ -5,5 +5,5 @@
 #include "scenes/ui_kit.h"
 
 namespace scenes {
-void BuildEditorPanels(UiKit& kit, eng::GameObject* canvas, Editor& ed);
+void BuildEditorPanels(UiKit& kit, eng::GameObject* canvas, Editor& ed, bool portrait);
 }

@@ -132,7 +132,7 @@ void BuildEditorScene(Engine& e, bool portrait) {
   sheet->shape = MeshRenderer::Shape::Quad;
   sheet->material->mainTexture = GridPicture(kEditorColumns, rows);
 
-  BuildEditorPanels(kit, canvas, *ed);
+  BuildEditorPanels(kit, canvas, *ed, portrait);
 }
 
 }  // namespace scenes

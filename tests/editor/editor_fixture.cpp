@@ -104,7 +104,7 @@ bool EditorFixture::WaitForSceneChange(double seconds) {
 
 bool EditorFixture::OnOwnBoards() const {
   auto* menu = g.e.FindObjectOfType<MenuManager>();
-  return menu && menu->facing_editor;
+  return menu && menu->facing_editor();
 }
 
 std::vector<EditorOrigin> EditorFixture::Tiles() const {
