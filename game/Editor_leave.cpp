@@ -5,6 +5,7 @@
 #include "game/GameServices.h"
 #include "game/Languages_Editor.h"
 #include "game/LevelSelection.h"
+#include "game/ServicePages.h"
 #include "platform/doc/json_text.h"
 #include "platform/doc/lenient.h"
 #include "platform/doc/stored_document.h"
@@ -59,13 +60,15 @@ Routine Editor::SendToQuorel(bool play_after) {
   }
   auto decoded = doc::DecodeStored(data.ReadAll(name).value_or(""));
   auto* web = engine().service<net::WebClient>();
-  std::string service = ServiceUrl(engine());
   std::shared_ptr<net::WebRequest> saved;
-  if (web && !service.empty() && decoded.ok()) {
-    // The board's JSON text, URL-escaped by the query.
+  if (web && decoded.ok()) {
+    // The board's JSON text, URL-escaped by the query; no address, no request.
     std::string json = doc::WriteJsonText(decoded.value);
-    saved = web->Get(service + doc::Query("/mahjong/save_mahjong.php", {{"json", json}}));
-    co_await WaitFor(saved);
+    std::string request = ServicePageUrl(engine(), doc::Query("/mahjong/save_mahjong.php", {{"json", json}}));
+    if (!request.empty()) {
+      saved = web->Get(request);
+      co_await WaitFor(saved);
+    }
   }
   if (!saved || !saved->error().empty()) {
     // No service: the board is played anyway, or listed.
@@ -80,7 +83,7 @@ Routine Editor::SendToQuorel(bool play_after) {
   }
   if (message && lang) message->text = lang->downloading_thumb;
   std::string url = doc::Text(answer, "url");
-  if (!url.empty() && url[0] == '/') url = service + url;  // an address on the service itself
+  if (!url.empty() && url[0] == '/') url = ServicePageUrl(engine(), url);  // an address on the service itself
   if (!url.empty()) {
     auto picture = web->Get(url);
     co_await WaitFor(picture);

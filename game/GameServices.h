@@ -24,16 +24,6 @@ inline BuildInfo Build(eng::Engine& e) {
 #include <functional>
 #include <string>
 
-// The address of the game's web service, "http://host:port" without a trailing slash (a setting of
-// the program); the app provides it.
-struct ServerAddress {
-  std::string url;
-};
-inline std::string ServiceUrl(eng::Engine& e) {
-  auto* s = e.service<ServerAddress>();
-  return s ? s->url : std::string();
-}
-
 // Opens an address in the system (the browser, the store app, a messaging app); the app provides it.
 struct UrlOpener {
   std::function<bool(const std::string&)> open;

@@ -17,8 +17,8 @@ struct EditorFixture::Polling : EngineSystem {
 };
 
 EditorFixture::EditorFixture(bool portrait) : g(portrait), polling_(std::make_unique<Polling>(web)) {
+  g.service.url = "http://127.0.0.1:1";
   g.e.Provide<net::WebClient>(&web);
-  g.e.Provide<ServerAddress>(&server);
   g.e.AddSystem(polling_.get());
 }
 

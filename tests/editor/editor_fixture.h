@@ -19,8 +19,7 @@ class EditorFixture {
   ~EditorFixture();
 
   GameFixture g;
-  net::WebClient web;
-  ServerAddress server{"http://127.0.0.1:1"};  // nothing answers there: no network
+  net::WebClient web;  // the service address is g.service: nothing answers at first (no network)
 
   // Loads the editor on board n (a new board unless its file exists).
   Editor* Open(int n = 0);

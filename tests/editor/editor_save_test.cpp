@@ -117,7 +117,7 @@ TEST_F(EditorSave, ASaveThatFailsSaysSoAndKeepsTheBoard) {
 struct EditorUpload : EditorSave {
   AnsweringServer service;
   void SetUp() override {
-    f.server.url = service.Url();
+    f.g.service.url = service.Url();
     f.WriteBoard(2, {{0, 4, 4}, {0, 6, 4}});
     ed = f.Open(2);
   }
