@@ -123,7 +123,7 @@ class Editor : public eng::Behaviour, public eng::Inspectable {
   eng::GameObject* TileObject(int f, int x, int y) const override;
   eng::Camera* BoardCamera() const override;
   // The screen point (pixels from the lower-left corner) over origin (x, y) of floor f.
-  std::optional<eng::Vec2> ScreenPointOver(int f, int x, int y) const;
+  std::optional<eng::Vec2> ScreenPointOver(int f, int x, int y) const override;
 
  private:
   size_t Index(int f, int x, int y) const { return (static_cast<size_t>(f) * _X_tiles + x) * _Y_tiles + y; }
