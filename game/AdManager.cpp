@@ -2,6 +2,7 @@
 
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
+#include "game/SettingsKeys.h"
 
 void AdManager::Awake() {
   if (instance && instance != this) {
@@ -9,7 +10,7 @@ void AdManager::Awake() {
     return;
   }
   instance = this;
-  noads = Prefs(engine()).HasKey("noads");
+  noads = setting::Get(Prefs(engine()), setting::noads);
   engine().DontDestroyOnLoad(gameObject());
 }
 

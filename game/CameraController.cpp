@@ -4,6 +4,7 @@
 
 #include "game/BoardManager.h"
 #include "game/GameServices.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/engine.h"
 #include "platform/core/renderers.h"
 #include "platform/ui/widgets.h"
@@ -59,7 +60,7 @@ void CameraController::SetCamera() {
 
 void CameraController::FitBackground() {
   if (!background) return;
-  std::string bg = Prefs(engine()).GetString("background");
+  std::string bg = setting::Get(Prefs(engine()), setting::background);
   auto* mesh = background->GetComponent<MeshRenderer>();
   if (mesh) {
     if (bg == "red") mesh->material->mainTexture = red;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/GameServices.h"
+#include "game/SettingsKeys.h"
 
 bool IsTranslatedLanguage(const std::string& name) {
   static const std::array<const char*, 21> names = {
@@ -16,10 +17,10 @@ bool IsTranslatedLanguage(const std::string& name) {
 
 std::string ResolveLanguage(eng::Engine& e) {
   auto& prefs = Prefs(e);
-  if (prefs.HasKey("language")) return prefs.GetString("language");
+  if (setting::Has(prefs, setting::language)) return setting::Get(prefs, setting::language);
   auto* device = e.service<DeviceInfo>();
   std::string lang = device ? device->language : "Unknown";
   if (lang == "Chinese") lang = "ChineseSimplified";
-  prefs.SetString("language", lang);
+  setting::Set(prefs, setting::language, lang);
   return lang;
 }

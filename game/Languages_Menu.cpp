@@ -4,6 +4,7 @@
 
 #include "game/GameServices.h"
 #include "game/Language.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/rect_transform.h"
 
 namespace {
@@ -209,7 +210,7 @@ void Languages_Menu::ChooseLanguage(const std::string& l) {
   language = l;
   Set_buttons(true);
   if (languageContainer) languageContainer->SetActive(false);
-  Prefs(engine()).SetString("language", l);
+  setting::Set(Prefs(engine()), setting::language, l);
 }
 
 std::string Languages_Menu::Welcome(const std::string& game_title) const {

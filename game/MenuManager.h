@@ -11,6 +11,7 @@
 #include "game/LevelStructure.h"
 #include "game/MenuNavigation.h"
 #include "game/StyleShop.h"
+#include "game/Wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/camera.h"
@@ -124,7 +125,8 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   float start_at_level = 1;
   std::array<eng::GameObject*, 2> containersArray{};  // 0: the page on screen, 1: the page leaving
   float step_container = 0, width_background = 0;
-  int current_coins = 0;
+  Wallet wallet;
+  int& current_coins = wallet.coins;  // the live balance
 
   bool rewardedAvailable = false;
   int secondsleft = 0;
@@ -203,8 +205,8 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void OpenDataSettingsBtn();
 
   // =============================== customize
-  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, current_coins); }
-  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, current_coins); }
+  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, wallet); }
+  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, wallet); }
   void CloseBuyMenu(bool play_btn_sound) { shop.CloseBuyMenu(play_btn_sound); }
   void DeactivateTileCheck(const std::string& style) { shop.DeactivateTileCheck(style); }
   void DeactivateBGCheck(const std::string& style) { shop.DeactivateBGCheck(style); }

@@ -1,6 +1,7 @@
 // The options panel: sound and automatic zoom, the store page, the privacy settings.
 #include "game/GameServices.h"
 #include "game/MenuManager.h"
+#include "game/SettingsKeys.h"
 #include "game/Switches.h"
 
 using namespace eng;
@@ -12,7 +13,7 @@ void MenuManager::TurnOffOnSound() {
 
 void MenuManager::TurnOffOnAutoZoom() {
   Play_Sound("btn");
-  FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom}, Prefs(engine()).GetString("autozoom") != "no");
+  FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom}, setting::Get(Prefs(engine()), setting::autozoom));
 }
 
 void MenuManager::RateTheApp() {

@@ -1,6 +1,7 @@
 #include "game/MusicManager.h"
 
 #include "game/GameServices.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -30,7 +31,7 @@ void MusicManager::PlayNextSong() {
   AudioSource* s = source();
   if (!s || musics.empty()) return;
   auto& prefs = Prefs(engine());
-  if ((prefs.HasKey("sound") && prefs.GetString("sound") == "no") || s->isPlaying()) return;
+  if (!setting::Get(prefs, setting::sound) || s->isPlaying()) return;
   if (++current_clip >= static_cast<int>(musics.size())) current_clip = 0;
   s->clip = musics[current_clip];
   s->Play();

@@ -121,6 +121,24 @@ TEST_F(Customize, ExactlyEnoughCoinsBuyFlags) {
   EXPECT_EQ(m->CustomizeContainer->rectTransform()->anchoredPosition.y, 0);
 }
 
+TEST_F(Customize, AStyleIsPaidForOnceEvenWhenConfirmedDuringTheSlideOrAgain) {
+  Open(3000);
+  m->SelectStyle("flags");
+  f.Frames(12);  // the popup is still sliding in
+  ASSERT_TRUE(m->moving());
+  m->shop.purchaseBtn->Click();
+  EXPECT_EQ(m->current_coins, 3000);
+  f.Settle();
+  m->shop.purchaseBtn->Click();
+  EXPECT_EQ(m->current_coins, 1500);
+  m->shop.purchaseBtn->Click();  // the popup on its way out
+  f.Settle();
+  m->ConfirmPurchase("flags", 1500);  // owned now: nothing more to pay
+  EXPECT_EQ(m->current_coins, 1500);
+  EXPECT_EQ(f.g.prefs->GetInt("coins"), 1500);
+  EXPECT_EQ(doc::Int(f.g.ReadPlayerData(), "coins"), 1500);
+}
+
 TEST_F(Customize, OneCoinShortShowsTheMessageAndNoConfirmButton) {
   Open(1499);
   m->SelectStyle("flags");
