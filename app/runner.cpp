@@ -9,6 +9,7 @@
 
 #include "app/host.h"
 #include "app/json_path.h"
+#include "app/runner_services.h"
 #include "game/LevelSelection.h"
 #include "platform/core/camera.h"
 #include "platform/core/inspect.h"
@@ -113,7 +114,7 @@ ordered_json FileValue(const store::DataFolder& data, const std::string& name) {
 class Runner {
  public:
   Runner(GameHost& host, std::ostream& out, std::function<void(long)> advance)
-      : host_(host), e_(host.engine()), out_(out), advance_(std::move(advance)) {}
+      : host_(host), e_(host.engine()), out_(out), advance_(std::move(advance)), services_(host) {}
 
   void Exec(const std::vector<std::string>& w, const std::string& rest);
 
@@ -154,6 +155,7 @@ class Runner {
   eng::Engine& e_;
   std::ostream& out_;
   std::function<void(long)> advance_;
+  ServicesCommands services_;
 };
 
 eng::Camera* Runner::CameraFor(eng::GameObject* obj) const {
@@ -363,6 +365,8 @@ void Runner::Exec(const std::vector<std::string>& w, const std::string& rest) {
       eng::GameObject* o = e_.FindAny(name);
       if (!o) throw Failure{1, "no object named " + name};
       actual = ResolvePath(UiJson(o), dot == std::string::npos ? "" : path.substr(dot + 1));
+    } else if (size_t end = path.find_first_of(".["); auto value = services_.Value(path.substr(0, end))) {
+      actual = ResolvePath(*value, end == std::string::npos ? "" : path.substr(end + (path[end] == '.')));
     } else {
       actual = ResolvePath(doc, path);
     }
@@ -370,7 +374,9 @@ void Runner::Exec(const std::vector<std::string>& w, const std::string& rest) {
     if (!ValuesMatch(*actual, rest))
       throw Failure{1, "expected " + path + " = " + rest + ", got " + actual->dump()};
   } else {
-    throw Failure{2, "unknown command '" + cmd + "'"};
+    std::optional<CommandError> error;
+    if (!services_.Run(w, rest, out_, &error)) throw Failure{2, "unknown command '" + cmd + "'"};
+    if (error) throw Failure{error->code, error->message};
   }
 }
 
@@ -400,6 +406,7 @@ int RunScript(GameHost& host, std::istream& script, const std::string& name, std
                    : w[0] == "set" ? 2
                    : (w[0] == "pref" && w.size() > 1 && w[1] == "set") ? 4
                    : (w[0] == "file" && w.size() > 1 && (w[1] == "put" || w[1] == "bytes")) ? 3
+                   : w[0] == "plugin_callback" ? 2
                    : 0;
     std::string rest;
     if (fixed > 0 && w.size() > fixed) {

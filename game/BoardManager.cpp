@@ -128,10 +128,10 @@ void BoardManager::Start() {
   if (Notification) Notification->SetActive(ShowsNewItemBadge(board_kind, level));
   if (Rewarded10level) Rewarded10level->SetActive(false);
   if (ShowsBanner(board_kind, level)) {
-    // Room for the banner only where one can show: without the ads facade there is none.
+    // Room for the banner only where one can show: not without the ads facade, nor with ads off.
     if (auto* ads = AdManager::instance) {
       ads->RequestBanner();
-      if (cam) cam->SetBannerPadding();
+      if (cam && !ads->noads) cam->SetBannerPadding();
     }
   }
   GrantReward10level();

@@ -189,4 +189,12 @@ Routine CameraController::ProceedToResetCamera() {
 void CameraController::SetBannerPadding() {
   if (hintBtn)
     if (auto* r = hintBtn->rectTransform()) r->anchoredPosition = {-50, 85};
+  if (customizeBtn)
+    if (auto* r = customizeBtn->rectTransform()) r->anchoredPosition = {50, 85};
+  // No tile may lie under the strip or the raised buttons: the board camera draws above the strip,
+  // and the board is framed again in that smaller view.
+  if (m_Camera && m_Camera->viewport.y < kBannerShare) {
+    m_Camera->viewport = {0, kBannerShare, 1, 1 - kBannerShare};
+    SetCamera();
+  }
 }

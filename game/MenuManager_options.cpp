@@ -1,6 +1,7 @@
 // The options panel: sound and automatic zoom, the store page, the privacy settings.
 #include "game/GameServices.h"
 #include "game/MenuManager.h"
+#include "game/QuorelManager.h"
 #include "game/SettingsKeys.h"
 #include "game/Switches.h"
 
@@ -22,6 +23,5 @@ void MenuManager::RateTheApp() {
 }
 
 void MenuManager::OpenDataSettingsBtn() {
-  // The privacy page is opened by the native services bridge, which this build does not have yet;
-  // without it the button does nothing.
+  if (auto* bridge = QuorelManager::instance) bridge->VisitPrivacyPolicy();
 }

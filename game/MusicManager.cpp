@@ -18,7 +18,8 @@ void MusicManager::Awake() {
     return;
   }
   instance = this;
-  current_clip = musics.empty() ? -1 : engine().random().Range(0, static_cast<int>(musics.size()));
+  if (auto seed = engine().random().seed()) random_.Seed(*seed ^ 0x6d75736963ull);  // "music"
+  current_clip = musics.empty() ? -1 : random_.Range(0, static_cast<int>(musics.size()));
   engine().DontDestroyOnLoad(gameObject());
   PlayNextSong();
 }

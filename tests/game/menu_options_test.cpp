@@ -58,12 +58,18 @@ TEST_F(Options, TwoAutoZoomPressesLeaveItOn) {
   EXPECT_EQ(m->autoZoomBtn->sprite->name, "zoom");
 }
 
-TEST_F(Options, RateTheAppOpensTheStorePageAndPrivacyNeedsTheBridge) {
+TEST_F(Options, RateTheAppOpensTheStorePageAndDataSettingsThePrivacyPageThroughTheBridge) {
   m->RateTheApp();
   ASSERT_EQ(f.g.opened.size(), 1u);
   EXPECT_EQ(f.g.opened[0], m->store_page_url);
   m->OpenDataSettingsBtn();
-  EXPECT_EQ(f.g.opened.size(), 1u);
+  ASSERT_EQ(f.g.opened.size(), 2u);
+  EXPECT_EQ(f.g.opened[1], "https://service.test/privacy.php");
+  // Without the bridge the button does nothing.
+  f.g.e.Destroy(f.Find("QuorelManager"));
+  f.Frames(1);
+  m->OpenDataSettingsBtn();
+  EXPECT_EQ(f.g.opened.size(), 2u);
 }
 
 struct Customize : ::testing::Test {
