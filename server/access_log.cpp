@@ -22,21 +22,38 @@ std::string Printable(const std::string& s, size_t limit) {
   return out;
 }
 
+constexpr size_t kBatchBytes = 32 * 1024;
+
 }  // namespace
 
 AccessLog::AccessLog(const std::string& target) {
   if (target.empty() || target == "off") return;
   if (target == "-") {
     out_ = stderr;
-    return;
+  } else {
+    out_ = std::fopen(target.c_str(), "a");
+    if (!out_) throw std::runtime_error("cannot open the access log " + target);
+    owned_ = true;
   }
-  out_ = std::fopen(target.c_str(), "a");
-  if (!out_) throw std::runtime_error("cannot open the access log " + target);
-  owned_ = true;
+  flusher_ = std::make_unique<PeriodicTask>(std::chrono::milliseconds(500), [this] { Flush(); });
 }
 
 AccessLog::~AccessLog() {
+  flusher_.reset();
+  Flush();
   if (owned_) std::fclose(out_);
+}
+
+void AccessLog::Flush() {
+  std::lock_guard lock(mutex_);
+  FlushLocked();
+}
+
+void AccessLog::FlushLocked() {
+  if (!out_ || pending_.empty()) return;
+  std::fwrite(pending_.data(), 1, pending_.size(), out_);
+  std::fflush(out_);
+  pending_.clear();
 }
 
 std::string AccessLog::Line(const httplib::Request& req, const httplib::Response& res) {
@@ -57,8 +74,11 @@ void AccessLog::Write(const httplib::Request& req, const httplib::Response& res)
   gmtime_r(&now, &tm);
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &tm);
   std::lock_guard lock(mutex_);
-  std::fprintf(out_, "%s %s\n", stamp, line.c_str());
-  std::fflush(out_);
+  pending_ += stamp;
+  pending_ += ' ';
+  pending_ += line;
+  pending_ += '\n';
+  if (pending_.size() >= kBatchBytes) FlushLocked();
 }
 
 }  // namespace server
