@@ -46,7 +46,9 @@ BENCHMARK(BM_DrawThumbnail)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeThumbnail(benchmark::State& state) {
   auto picture = Painter().Draw(server::CheckCommunityBoard(LargeBoardText(), nullptr)->layout);
-  for (auto _ : state) benchmark::DoNotOptimize(eng::EncodePng(*picture));
+  size_t bytes = 0;
+  for (auto _ : state) bytes = eng::EncodePng(*picture)->size();
+  state.counters["png_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_EncodeThumbnail)->Unit(benchmark::kMillisecond);
 

@@ -55,23 +55,29 @@ struct Canvas {
       }
   }
 
-  // Averages k × k blocks into straight-alpha RGBA.
+  // Averages k × k blocks into straight-alpha RGBA, a row of blocks at a time so that the canvas is read in order.
   std::shared_ptr<eng::Picture> Reduced(int k) const {
     auto out = eng::Picture::Make(w / k, h / k, "thumbnail");
-    for (int j = 0; j < out->height; ++j)
-      for (int i = 0; i < out->width; ++i) {
-        float acc[4] = {0, 0, 0, 0};
-        for (int y = 0; y < k; ++y)
-          for (int x = 0; x < k; ++x) {
-            const float* p = &px[(static_cast<size_t>(j * k + y) * w + i * k + x) * 4];
-            for (int c = 0; c < 4; ++c) acc[c] += p[c];
+    const int ow = out->width;
+    std::vector<float> acc(static_cast<size_t>(ow) * 4);
+    for (int j = 0; j < out->height; ++j) {
+      std::fill(acc.begin(), acc.end(), 0.0f);
+      for (int y = 0; y < k; ++y) {
+        const float* p = &px[static_cast<size_t>(j * k + y) * w * 4];
+        for (int i = 0; i < ow; ++i)
+          for (int x = 0; x < k; ++x, p += 4) {
+            float* a = &acc[static_cast<size_t>(i) * 4];
+            a[0] += p[0], a[1] += p[1], a[2] += p[2], a[3] += p[3];
           }
-        uint8_t* o = &out->rgba[(static_cast<size_t>(j) * out->width + i) * 4];
-        float a = acc[3] / (k * k);
-        float unmul = acc[3] > 0 ? 255.0f / acc[3] : 0;
-        for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(std::clamp(acc[c] * unmul + 0.5f, 0.0f, 255.0f));
-        o[3] = static_cast<uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
       }
+      for (int i = 0; i < ow; ++i) {
+        const float* a = &acc[static_cast<size_t>(i) * 4];
+        uint8_t* o = &out->rgba[(static_cast<size_t>(j) * ow + i) * 4];
+        float unmul = a[3] > 0 ? 255.0f / a[3] : 0;
+        for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(std::clamp(a[c] * unmul + 0.5f, 0.0f, 255.0f));
+        o[3] = static_cast<uint8_t>(std::clamp(a[3] / (k * k) + 0.5f, 0.0f, 255.0f));
+      }
+    }
     return out;
   }
 };
@@ -145,7 +151,6 @@ std::shared_ptr<eng::Picture> ThumbnailPainter::Draw(const BoardLayout& layout) 
 std::string ThumbnailPainter::DrawPng(const BoardLayout& layout) const {
   auto picture = Draw(layout);
   std::string error;
-  std::lock_guard lock(encode_);
   auto png = eng::EncodePng(*picture, &error);
   if (!png) throw std::runtime_error("cannot encode a thumbnail: " + error);
   return *png;
