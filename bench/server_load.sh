@@ -4,7 +4,8 @@
 # percentiles for both categories; on SQLite, and on a PostgreSQL started here in a temporary folder.
 #
 #   bench/server_load.sh [SERVER_BINARY]      (default: build/release/server/tesselane-server, else build/default)
-#   BOARDS=10000 DURATION=10 CONNECTIONS=32 WRK_THREADS=4 SERVER_THREADS=64 BACKENDS="sqlite postgresql"
+#   BOARDS=10000 DURATION=10 CONNECTIONS=32 WRK_THREADS=4 SERVER_THREADS=64 DB_CONNECTIONS=32
+#   BACKENDS="sqlite postgresql"
 #
 # Not part of CI: the numbers depend on the machine and on what else runs on it.
 set -euo pipefail
@@ -25,6 +26,7 @@ DURATION=${DURATION:-10}
 CONNECTIONS=${CONNECTIONS:-32}
 WRK_THREADS=${WRK_THREADS:-4}
 SERVER_THREADS=${SERVER_THREADS:-64}
+DB_CONNECTIONS=${DB_CONNECTIONS:-32}
 BACKENDS=${BACKENDS:-sqlite postgresql}
 
 work=$(mktemp -d)
@@ -53,7 +55,7 @@ PY
 start_server() {  # $1: --db value; sets $port
   port=$(free_port)
   "$server" --listen "127.0.0.1:$port" --data-dir "$work/data" --db "$1" --seed none --saves-per-hour 0 \
-    --threads "$SERVER_THREADS" --access-log "$work/access.log" > "$work/server.out" 2> "$work/server.err" &
+    --threads "$SERVER_THREADS" --db-connections "$DB_CONNECTIONS" --access-log "$work/access.log" > "$work/server.out" 2> "$work/server.err" &
   pids+=($!)
   for _ in $(seq 100); do
     grep -q "listening on" "$work/server.out" 2>/dev/null && return
@@ -91,7 +93,11 @@ start_postgres() {  # sets $db; PostgreSQL will not run as root, so it runs as n
   local pg=$work/pg pgport; pgport=$(free_port)
   mkdir -p "$pg"
   local as=()
-  if [[ $(id -u) -eq 0 ]]; then chown nobody: "$pg"; as=(setpriv --reuid=65534 --regid=65534 --clear-groups --); fi
+  if [[ $(id -u) -eq 0 ]]; then
+    chmod o+x "$work"  # nobody must reach its folder inside
+    chown nobody: "$pg"
+    as=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+  fi
   (cd "$pg" && "${as[@]}" "$bin/initdb" -D "$pg/data" -U tesselane -A trust -E UTF8 --no-locale --no-sync) \
     > "$pg/initdb.log" 2>&1
   (cd "$pg" && exec "${as[@]}" "$bin/postgres" -D "$pg/data" -p "$pgport" -k "$pg" -c listen_addresses=127.0.0.1 \

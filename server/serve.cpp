@@ -77,7 +77,7 @@ int Serve(const ServeOptions& options) {
     std::string why;
     if (!ParseListenAddress(options.listen, &listen, &why)) throw std::runtime_error(why);
 
-    auto storage = OpenStorage(options.db, options.dataDir);
+    auto storage = OpenStorage(options.db, options.dataDir, static_cast<size_t>(options.dbConnections));
     int version = storage->Migrate();
     ThumbnailPainter painter(options.assetDir);
     SeedIfNew(*storage, options, painter);

@@ -12,6 +12,7 @@ namespace server {
 struct ServeOptions {
   std::string dataDir;  // the SQLite file and anything else kept on this machine
   std::string db;       // --db; empty: the SQLite file in dataDir
+  int dbConnections = 0;  // 0: the backend's default
   std::string listen = std::string(kDefaultServiceHost) + ":" + std::to_string(kDefaultServicePort);
   std::string publicUrl;  // empty: the address listened on
   std::string certFile, keyFile;
