@@ -17,7 +17,11 @@ std::string Printable(const std::string& s, size_t limit) {
       break;
     }
     if (c > 32 && c < 127 && c != '%') out += static_cast<char>(c);
-    else out += {'%', hex[c >> 4], hex[c & 15]};
+    else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
   }
   return out;
 }
@@ -57,11 +61,20 @@ void AccessLog::FlushLocked() {
 }
 
 std::string AccessLog::Line(const httplib::Request& req, const httplib::Response& res) {
-  std::string line = Printable(req.method, 16) + " " + Printable(req.path, 200) + " " + std::to_string(res.status) +
-                     " " + std::to_string(res.body.size());
+  std::string line = Printable(req.method, 16);
+  line += ' ';
+  line += Printable(req.path, 200);
+  line += ' ';
+  line += std::to_string(res.status);
+  line += ' ';
+  line += std::to_string(res.body.size());
   // The time the handler took, when one ran (see HttpService).
   std::string timing = res.get_header_value("Server-Timing");
-  if (auto p = timing.find("dur="); p != std::string::npos) line += " " + timing.substr(p + 4) + "ms";
+  if (auto p = timing.find("dur="); p != std::string::npos) {
+    line += ' ';
+    line += timing.substr(p + 4);
+    line += "ms";
+  }
   return line;
 }
 
