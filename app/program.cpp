@@ -6,6 +6,7 @@
 
 #include "app/host.h"
 #include "app/runner.h"
+#include "app/script_commands.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
 #include "platform/core/time.h"
@@ -68,6 +69,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
                  "The native services plugin: 'house' shows the desktop's house promotions (the default when playing), "
                  "'silent' only takes calls and leaves the callbacks to the script (the default with --script)")
       ->check(CLI::IsMember({"house", "silent"}));
+  cli.footer("Scenario scripts: one command a line, # starts a comment.\n" + ScriptUsage());
   CLI11_PARSE(cli, argc, argv);
 
   if (*seedOpt) opt.seed = seed;

@@ -209,7 +209,8 @@ void BoardManager::Set_text_balance(int amount) {
   balance->text = CoinAmountText(amount) + "     ";
   float W0 = portrait_mode ? 250 : 400;
   if (auto* r = balance->gameObject()->rectTransform()) {
-    // The box takes the text's width, so the placement lines the text up at the bar's left edge.
+    // The box takes the text's width; hung by its right end from the bar's right end (the scene),
+    // this placement centres it in the bar.
     balance->wrap = false;
     float width = balance->preferredWidth();
     r->sizeDelta.x = width;

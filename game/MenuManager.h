@@ -33,7 +33,18 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   // The level structure document, by resource name.
   std::string level_str_txt_asset = "Levels/level_structure";
 
-  // panels (children of `stage`, a 320 × 500 window in the middle of `canvas`, or of `canvas`)
+  // The build's layout: the window the sideways panels move in (a panel slides by its width), where
+  // the level buttons of a page stand, and the points the hint hands press (in their panel).
+  struct LevelGrid {
+    int columns = 4, rows = 5;
+    eng::Vec2 first{-105, 165};  // the first button's place on its page
+    eng::Vec2 step{70, -70};     // from one column, and one row, to the next
+  };
+  eng::Vec2 stage_size{320, 500};
+  LevelGrid level_grid;
+  eng::Vec2 hand_intro_aim{50, 0}, hand_mid_intro_aim{50, 100};
+
+  // panels (children of `stage`, the window in the middle of `canvas`, or of `canvas`)
   eng::GameObject *canvas = nullptr, *stage = nullptr;
   eng::GameObject *IntroContainer = nullptr, *MidIntroContainer = nullptr, *EditorContainer = nullptr,
                   *CommunityContainer = nullptr, *CustomizeContainer = nullptr, *OptionContainer = nullptr,

@@ -108,7 +108,7 @@ void MenuManager::StartButton() {
   if (!Go(MenuMoveId::Play)) return;
   HideLevelArrows();
   if (showHandHint) {
-    if (handMidIntro) StartCoroutine(HandHint(handMidIntro, 50, 100, 1), "HandHint");
+    if (handMidIntro) StartCoroutine(HandHint(handMidIntro, hand_mid_intro_aim.x, hand_mid_intro_aim.y, 1), "HandHint");
     showHandHint = false;
   }
 }

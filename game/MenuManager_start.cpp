@@ -27,11 +27,13 @@ void MenuManager::Awake() {
     StartSlideTo(CustomizeContainer, customize, "ShowCustomize");
   };
 
-  px_width = 320;
-  px_height = 500;
-  x_per_container = 4;
-  y_per_container = 5;
-  level_per_container = 20;
+  // 320 × 500 and 4 × 5 in portrait; the landscape scene's window is its canvas's width, its pages
+  // five buttons across and four down.
+  px_width = static_cast<int>(stage_size.x);
+  px_height = static_cast<int>(stage_size.y);
+  x_per_container = level_grid.columns;
+  y_per_container = level_grid.rows;
+  level_per_container = x_per_container * y_per_container;
   width_ListOfMsg = 230;
   max_ListOfMsg = 230;
   max_width_msg = 160;
@@ -156,7 +158,7 @@ void MenuManager::EntranceAnimation() {
   if (setting::Get(prefs, setting::menu_tutorial) == 0) showHandHint = true;
   if (showHandHint) {
     setting::Set(prefs, setting::menu_tutorial, 1);
-    if (handIntro) StartCoroutine(HandHint(handIntro, 50, 0, 2), "HandHint");
+    if (handIntro) StartCoroutine(HandHint(handIntro, hand_intro_aim.x, hand_intro_aim.y, 2), "HandHint");
   }
 }
 
@@ -197,7 +199,8 @@ void MenuManager::Set_text_balance(int amount) {
   balance->text = text + "     ";
   if (auto* r = balance->gameObject()->rectTransform()) {
     float preferred = balance->preferredWidth();
-    // The box fits its text, so the placement below puts the text's left end at the bar's left.
+    // The box fits its text; hung by its right end from the bar's right end (the scene), this
+    // placement centres it in the bar.
     if (preferred > 0) r->sizeDelta.x = preferred;
     r->anchoredPosition = {-(250 - preferred) / 2, -10};
   }

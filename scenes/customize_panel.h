@@ -22,6 +22,8 @@ struct CustomizeHandlers {
   std::function<void(bool)> closeBuy;
 };
 
-CustomizePanel BuildCustomizePanel(PanelKit& panels, eng::GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h);
+// balanceBar: the width its controller places the balance line in (Set_text_balance).
+CustomizePanel BuildCustomizePanel(PanelKit& panels, eng::GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h,
+                                   float balanceBar);
 
 }  // namespace scenes
