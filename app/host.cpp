@@ -4,6 +4,7 @@
 
 #include "game/GameServices.h"
 #include "game/Language.h"
+#include "game/LevelSelection.h"
 #include "platform/audio/open_audio.h"
 #include "platform/draw/render_system.h"
 #include "platform/draw/sdl_painter.h"
@@ -69,7 +70,12 @@ bool GameHost::Init(std::string* error) {
   prefs_ = store::SettingsStore::Open(root / "settings.sqlite", &message);
   if (!prefs_) return *error = "cannot open the settings in " + root.string() + ": " + message, false;
   notice_ = message;
+  // A damaged settings file was set aside: the menu says so, the way it tells of a damaged save.
+  if (!notice_.empty())
+    LevelSelection::menu_message = "Your settings could not be read; they were set aside and start again from their defaults.";
   data_ = std::make_unique<store::DataFolder>(root);
+  // Writes cut off by a kill leave their temporary files; nothing else would ever remove them.
+  data_->RemoveStaleTemporaries();
   resources_ = std::make_unique<eng::Resources>();
   web_ = std::make_unique<net::WebClient>();
   services_ = std::make_unique<Services>();

@@ -54,7 +54,8 @@ class GameHost {
   store::SettingsStore& prefs() { return *prefs_; }
   const store::DataFolder& data() const { return *data_; }
   const HostOptions& options() const { return options_; }
-  // A notice for the player from start-up (a damaged settings file set aside), or empty.
+  // The settings store's notice from start-up (a damaged settings file set aside, and its new name), or
+  // empty. The menu tells the player in its own words (LevelSelection::menu_message).
   const std::string& startupNotice() const { return notice_; }
   // The frame time of headless runs.
   static constexpr double kHeadlessFrame = 1.0 / 60.0;

@@ -146,7 +146,7 @@ void BoardManager::ConfirmRating() {
 
 void BoardManager::ShareOnWhatsapp() {
   std::string text = "Download and play Tesselane for free today! " + share_page_url;
-  OpenUrl(engine(), "whatsapp://send?text=" + doc::UrlEscape(text));
+  OpenUrl(engine(), doc::Query("whatsapp://send", {{"text", text}}));
   if (whatsappContainer) whatsappContainer->SetActive(false);
   if (whatsappSharedContainer) whatsappSharedContainer->SetActive(true);
   player_data::GrantCoins(engine(), current_coins, 1500);

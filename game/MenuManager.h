@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/LevelStructure.h"
+#include "game/MenuNavigation.h"
 #include "game/StyleShop.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
@@ -84,10 +85,22 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   int x_per_container = 4, y_per_container = 5, level_per_container = 20;
   int width_ListOfMsg = 230, max_ListOfMsg = 230, max_width_msg = 160;
 
-  bool facing_intro = true, facing_mid_intro = false, facing_level = false, facing_editor = false,
-       facing_editor_ad = false, facing_community = false, facing_community_error = false, facing_customize = false,
-       facing_options = false, facing_msg = false;
-  bool moving = false;
+  // Where the menu stands: the panel shown, the one risen over it, a slide running.
+  MenuNavigation nav;
+  bool facing_intro() const { return nav.shown == MenuPanel::Intro; }
+  bool facing_mid_intro() const { return nav.shown == MenuPanel::ModeChoice; }
+  // The level page takes swipes (not after the options panel until the page is entered again).
+  bool facing_level() const { return nav.shown == MenuPanel::LevelPage && nav.pageSwipes; }
+  bool facing_editor() const { return nav.shown == MenuPanel::OwnBoards; }
+  bool facing_editor_ad() const { return nav.shown == MenuPanel::OwnBoardsNotice; }
+  bool facing_community() const { return nav.shown == MenuPanel::Community; }
+  bool facing_community_error() const { return nav.shown == MenuPanel::CommunityDownload; }
+  bool facing_customize() const { return nav.risen == MenuPanel::Customize; }
+  bool facing_purchase() const { return shop.facing_purchase; }
+  bool facing_options() const { return nav.risen == MenuPanel::Options; }
+  bool facing_msg() const { return nav.risen == MenuPanel::Messages; }
+  bool moving() const { return nav.moving; }
+  MenuPanel CurrentPanel() const { return nav.Current(shop.facing_purchase); }
   bool hasSound = true;
   bool showHandHint = false;
   std::string today;
@@ -130,9 +143,13 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void HideMsg();
   void EditorMode();
   void CloseEditorMode();
+  // The own boards' notice: the panel slides one step further and back.
+  void ShowEditorAd();
   void CloseEditorAd();
   void CommunityMode();
   void CloseCommunityMode();
+  // The community panel's download page: a board's download has started (its failure shows there).
+  void ShowCommunityDownload();
   void AcceptCommunityError();
   void LoadEditorData();
   void CreateNewMahjong();
@@ -185,6 +202,13 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   nlohmann::ordered_json Inspect() const override;
 
  private:
+  // navigation: a move of the table when the menu allows it (its sound, interstitial, state and
+  // slides), and the state and slides alone for a move that goes on from another
+  bool Go(MenuMoveId id);
+  void Continue(MenuMoveId id);
+  void RunSlide(SlideStep step);
+  void TakeBackMove(const MenuMove& move);
+
   // slides (start-up and navigation)
   eng::Routine Slide(eng::GameObject* panel, eng::Vec2 target, bool destroyAtEnd);
   eng::Routine SlideBy(eng::GameObject* panel, int dir, bool destroyAtEnd = false);
@@ -214,7 +238,7 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   eng::Routine ShowMenuMessage(std::string message);
   void WelcomeTutorial();
   void EntranceAnimation();
-  void OpenOnPanel(eng::GameObject* panel);
+  void OpenOnPanel(eng::GameObject* panel, MenuPanel which);
   void CreateThreadFile();
   void Swipes();
   bool TouchIsSwipe() const;  // the touch ending now travelled like a swipe (not a tap)

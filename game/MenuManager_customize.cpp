@@ -6,7 +6,7 @@
 using namespace eng;
 
 void MenuManager::DisplayCustomize() {
-  if (moving) return;
+  if (!nav.Allows(MoveOf(MenuMoveId::ShowCustomize), shop.facing_purchase)) return;
   if (!shop.load_customize) {
     auto& prefs = Prefs(engine());
     shop.Prepare(prefs.GetString("tile"), prefs.GetString("background"));
@@ -15,20 +15,7 @@ void MenuManager::DisplayCustomize() {
       userid->gameObject()->SetActive(true);
     }
   }
-  Play_Sound("btn");
-  moving = true;
-  facing_customize = true;
-  if (facing_level) MoveContainerUpDown(1);
-  MoveIntroUpDown(1);
-  ShowCustomize(0);
+  Go(MenuMoveId::ShowCustomize);
 }
 
-void MenuManager::HideCustomize() {
-  if (moving) return;
-  Play_Sound("btn");
-  moving = true;
-  facing_customize = false;
-  if (!facing_intro && !facing_mid_intro) MoveContainerUpDown(0);
-  MoveIntroUpDown(0);
-  ShowCustomize(1);
-}
+void MenuManager::HideCustomize() { Go(MenuMoveId::HideCustomize); }

@@ -19,9 +19,9 @@ using namespace eng;
 void MenuManager::Awake() {
   shop.hooks.playSound = [this](const std::string& s) { Play_Sound(s); };
   shop.hooks.showBalance = [this](int coins) { Set_text_balance(coins); };
-  shop.hooks.sliding = [this] { return moving; };
+  shop.hooks.sliding = [this] { return nav.moving; };
   shop.hooks.slide = [this](Vec2 popup, Vec2 customize) {
-    moving = true;
+    nav.moving = true;
     StartSlideTo(shop.PurchaseContainer, popup, "ShowPurchase");
     StartSlideTo(CustomizeContainer, customize, "ShowCustomize");
   };
@@ -75,14 +75,12 @@ void MenuManager::Start() {
   // Back from a game that started on the own boards or the community panel: open there.
   if (LevelSelection::center_menu_on_editor) {
     LevelSelection::center_menu_on_editor = false;
-    OpenOnPanel(EditorContainer);
-    facing_editor = true;
+    OpenOnPanel(EditorContainer, MenuPanel::OwnBoards);
     if (!editor_loaded) LoadEditorData();
   }
   if (LevelSelection::center_menu_on_community) {
     LevelSelection::center_menu_on_community = false;
-    OpenOnPanel(CommunityContainer);
-    facing_community = true;
+    OpenOnPanel(CommunityContainer, MenuPanel::Community);
     ChoseCommunityCat("most_popular");
   }
 
@@ -99,7 +97,7 @@ void MenuManager::Start() {
   }
 }
 
-void MenuManager::OpenOnPanel(GameObject* panel) {
+void MenuManager::OpenOnPanel(GameObject* panel, MenuPanel which) {
   auto place = [](GameObject* o, Vec2 p) {
     if (o && o->rectTransform()) o->rectTransform()->anchoredPosition = p;
   };
@@ -108,7 +106,7 @@ void MenuManager::OpenOnPanel(GameObject* panel) {
   place(MidIntroContainer, {-w, 0});
   place(panel, {0, 0});
   if (ArrowBegining) ArrowBegining->SetActive(false);
-  facing_intro = false;
+  nav.Place(which);
 }
 
 void MenuManager::CreateThreadFile() {
@@ -164,10 +162,15 @@ void MenuManager::EntranceAnimation() {
 
 Routine MenuManager::ShowMenuMessage(std::string message) {
   if (!menuMessageBanner) co_return;
-  if (menuMessageText) menuMessageText->text = message;
-  menuMessageBanner->SetActive(true);
-  co_await WaitSeconds(4);
-  menuMessageBanner->SetActive(false);
+  // Several notices (a damaged settings file and a damaged save) come one line each, shown in turn.
+  for (size_t start = 0; start < message.size();) {
+    size_t end = std::min(message.find('\n', start), message.size());
+    if (menuMessageText) menuMessageText->text = message.substr(start, end - start);
+    menuMessageBanner->SetActive(true);
+    co_await WaitSeconds(4);
+    menuMessageBanner->SetActive(false);
+    start = end + 1;
+  }
 }
 
 void MenuManager::Update() {
@@ -178,24 +181,6 @@ void MenuManager::Update() {
 }
 
 void MenuManager::OnApplicationResume() { CheckRewardedTime(false); }
-
-void MenuManager::BackKey() {
-  if (moving) return;
-  Play_Sound("btn");
-  if (shop.facing_purchase) CloseBuyMenu(false);
-  else if (facing_customize) HideCustomize();
-  else if (facing_options) HideOption();
-  else if (facing_msg) HideMsg();
-  else if (facing_mid_intro) Show_previous_levels();
-  else if (facing_community) CloseCommunityMode();
-  else if (facing_community_error) AcceptCommunityError();
-  else if (facing_editor) CloseEditorMode();
-  else if (facing_editor_ad) CloseEditorAd();
-  else if (facing_level) MoveToLevelContainer(-1);
-  // The gift panel sits over the intro: the key closes it rather than the app.
-  else if (RewardedOption && RewardedOption->activeSelf()) CloseRewardedOption();
-  else engine().Quit();
-}
 
 void MenuManager::Play_Sound(const std::string& sound) {
   if (!hasSound || !audio_) return;
@@ -227,7 +212,7 @@ int MenuManager::Get_SecurityCheckCoins() const {
 // ---- horizontal swipes on the level pages
 
 void MenuManager::Swipes() {
-  if (!facing_level || facing_customize) {
+  if (!facing_level() || nav.risen != MenuPanel::None) {
     swipeFinger_ = -1;
     return;
   }

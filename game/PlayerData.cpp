@@ -21,10 +21,10 @@ void Ensure(eng::Engine& e) {
 }
 
 std::optional<ordered_json> Load(eng::Engine& e) {
-  auto bytes = DataDir(e).ReadAll(kFile);
-  if (!bytes) return std::nullopt;
-  auto decoded = doc::DecodeStored(*bytes);
-  if (decoded.ok() && decoded.value.is_object()) return std::move(decoded.value);
+  // Only the root is read: a file written over a longer one may carry any tail after it.
+  auto decoded = DataDir(e).ReadStored(kFile);
+  if (!decoded) return std::nullopt;
+  if (decoded->ok() && decoded->value.is_object()) return std::move(decoded->value);
 
   // Unreadable: keep it aside and go on with what is still known. The settings store holds the
   // second copy of the balance; progress cannot be recovered from a broken file.
@@ -33,7 +33,10 @@ std::optional<ordered_json> Load(eng::Engine& e) {
   auto& prefs = Prefs(e);
   if (prefs.HasKey("coins")) fresh["coins"] = std::to_string(prefs.GetInt("coins"));
   Save(e, fresh);
-  LevelSelection::menu_message = "Your saved game could not be read; it was set aside and a new one started.";
+  // After any notice already waiting (a damaged settings file): the menu shows one line after the other.
+  std::string& message = LevelSelection::menu_message;
+  message += message.empty() ? "" : "\n";
+  message += "Your saved game could not be read; it was set aside and a new one started.";
   return fresh;
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/Languages_Board.h"
 #include "scenes/customize_panel.h"
+#include "scenes/panel_kit.h"
 
 using namespace eng;
 
@@ -17,25 +18,19 @@ const TextStyle kInkText{16, palette::kInk};
 const TextStyle kInkBold{18, palette::kInk, FontStyle::Bold};
 const TextStyle kButtonText{16, palette::kCream, FontStyle::Bold};
 
-// A full-screen dim layer with a card in the middle; returns the card.
-GameObject* DimCard(UiKit& kit, GameObject* parent, const std::string& name, Vec2 cardSize, GameObject** dimOut = nullptr) {
-  Image* dim = kit.Box(name, parent, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
-  if (dimOut) *dimOut = dim->gameObject();
-  return kit.Box(name + "Card", dim->gameObject(), {0, 0}, cardSize, palette::kCard, "panel")->gameObject();
-}
-
-Button* TextButton(UiKit& kit, GameObject* parent, const std::string& name, const std::string& label, Vec2 pos,
+// A text button whose label the catalogue knows by `key` (when given).
+Button* KeyedButton(PanelKit& kit, GameObject* parent, const std::string& name, const std::string& label, Vec2 pos,
                    Vec2 size, std::function<void()> onClick, Languages_Board* lang = nullptr,
                    const std::string& key = {}, Color color = palette::kButton) {
-  Button* b = kit.Btn(name, parent, pos, size, "button", color, std::move(onClick));
-  Text* t = kit.BtnLabel(b, label, kButtonText);
-  if (lang && !key.empty()) lang->elements[key] = t;
+  Button* b = kit.TextButton(parent, name, label, pos, size, std::move(onClick), color, kButtonText);
+  if (lang && !key.empty()) lang->elements[key] = PanelKit::LabelOf(b);
   return b;
 }
 
 }  // namespace
 
 void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portrait) {
+  PanelKit panels(kit, portrait);
   Languages_Board* lang = b.lang;
   auto text = [&](const std::string& key, Text* t) {
     lang->elements[key] = t;
@@ -85,24 +80,28 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.TutorialContainer->SetActive(false);
 
   // ---- the dead end: offer a reshuffle
-  GameObject* shuffleCard = DimCard(kit, canvas, "schufflecontainer", {240, 170}, &b.schufflecontainer);
+  Card shufflePanel = panels.DimCard(canvas, "schufflecontainer", {240, 170});
+  b.schufflecontainer = shufflePanel.layer;
+  GameObject* shuffleCard = shufflePanel.card;
   text("no_moves2", kit.Label("no_moves2", shuffleCard, "No more moves are possible", {0, 35}, {220, 50}, kInkBold));
-  TextButton(kit, shuffleCard, "Reschuffle", "Shuffle", {0, -40}, {160, 48}, [&b] { b.Reschuffle(); }, lang, "shuffle");
+  KeyedButton(panels, shuffleCard, "Reschuffle", "Shuffle", {0, -40}, {160, 48}, [&b] { b.Reschuffle(); }, lang, "shuffle");
   b.schufflecontainer->SetActive(false);
 
   // ---- lost
-  GameObject* lostCard = DimCard(kit, canvas, "lostcontainer", {250, 240}, &b.lostcontainer);
+  Card lostPanel = panels.DimCard(canvas, "lostcontainer", {250, 240});
+  b.lostcontainer = lostPanel.layer;
+  GameObject* lostCard = lostPanel.card;
   text("game_lost", kit.Label("game_lost", lostCard, "The game is lost", {0, 80}, {230, 34}, {22, palette::kRed, FontStyle::Bold}));
   b.lostReason = text("no_more_moves", kit.Label("no_more_moves", lostCard, "No more moves are possible", {0, 40}, {230, 40}, kInkText));
-  TextButton(kit, lostCard, "RestartLevel", "Play again", {0, -30}, {180, 46}, [&b] { b.RestartLevel(); }, lang, "restart");
-  TextButton(kit, lostCard, "GoToHome", "Main menu", {0, -86}, {180, 46}, [&b] { b.GoToHome(); }, lang, "main_menu",
+  KeyedButton(panels, lostCard, "RestartLevel", "Play again", {0, -30}, {180, 46}, [&b] { b.RestartLevel(); }, lang, "restart");
+  KeyedButton(panels, lostCard, "GoToHome", "Main menu", {0, -86}, {180, 46}, [&b] { b.GoToHome(); }, lang, "main_menu",
              {0.45f, 0.42f, 0.38f, 1});
   b.lostcontainer->SetActive(false);
 
   // ---- the sliding panel shared by pause and victory; it rests above the screen
   b.win_bg = kit.Node("win_bg", canvas, {0, 500}, {0, 0}, Anchor::Stretch());
   kit.Box("win_dim", b.win_bg, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
-  GameObject* card = kit.Box("win_card", b.win_bg, {0, 0}, {260, 420}, palette::kCard, "panel")->gameObject();
+  GameObject* card = panels.CardBox(b.win_bg, "win_card", {0, 0}, {260, 420});
 
   // pause
   b.pausecontainer = kit.Node("pausecontainer", card, {0, 0}, {260, 420});
@@ -119,9 +118,9 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.autoZoomBtn = zoom->gameObject()->GetComponent<Image>();
   b.autoZoomBtn->sprite = b.SpriteZoom;
   text("autozoom2", kit.Label("autozoom2", b.pausecontainer, "Auto-zoom", {55, 60}, {110, 22}, kInkText));
-  TextButton(kit, b.pausecontainer, "ResumeGame", "Resume", {0, -5}, {190, 48}, [&b] { b.ResumeGame(); }, lang, "resume");
-  TextButton(kit, b.pausecontainer, "RestartLevel", "Restart", {0, -65}, {190, 48}, [&b] { b.RestartLevel(); }, lang, "restart2");
-  TextButton(kit, b.pausecontainer, "GoToHome", "Quit the level", {0, -125}, {190, 48}, [&b] { b.GoToHome(); }, lang, "quit",
+  KeyedButton(panels, b.pausecontainer, "ResumeGame", "Resume", {0, -5}, {190, 48}, [&b] { b.ResumeGame(); }, lang, "resume");
+  KeyedButton(panels, b.pausecontainer, "RestartLevel", "Restart", {0, -65}, {190, 48}, [&b] { b.RestartLevel(); }, lang, "restart2");
+  KeyedButton(panels, b.pausecontainer, "GoToHome", "Quit the level", {0, -125}, {190, 48}, [&b] { b.GoToHome(); }, lang, "quit",
              {0.45f, 0.42f, 0.38f, 1});
   b.pausecontainer->SetActive(false);
 
@@ -158,10 +157,10 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   kit.Label("rewardedCount", b.coins_earned_rewarded, "0", {0, 45}, {120, 30}, {26, palette::kInk, FontStyle::Bold});
   b.gainmore = text("gain_more", kit.Label("gainmore", b.coins_earned_rewarded, "would you like to gain 200 more coins?",
                                            {0, 15}, {230, 26}, kInkText));
-  Button* noThanks = TextButton(kit, b.coins_earned_rewarded, "RewardAd_nothanks", "No thanks", {-60, -30}, {110, 44},
+  Button* noThanks = KeyedButton(panels, b.coins_earned_rewarded, "RewardAd_nothanks", "No thanks", {-60, -30}, {110, 44},
                                 [&b] { b.RewardAd_nothanks(); }, nullptr, {}, {0.45f, 0.42f, 0.38f, 1});
   text("tooltip1", kit.Label("tooltip1", noThanks->gameObject(), "• no video\n• no extra coins", {0, -36}, {110, 30}, {10, palette::kInk}));
-  Button* watch = TextButton(kit, b.coins_earned_rewarded, "RewardAd", "Coins x3", {60, -30}, {110, 44}, [&b] { b.RewardAd(); },
+  Button* watch = KeyedButton(panels, b.coins_earned_rewarded, "RewardAd", "Coins x3", {60, -30}, {110, 44}, [&b] { b.RewardAd(); },
                              nullptr, {}, palette::kGold);
   text("tooltip2", kit.Label("tooltip2", watch->gameObject(), "• a video ad\n• coins x3", {0, -36}, {110, 30}, {10, palette::kInk}));
   b.coins_earned_rewarded->SetActive(false);
@@ -188,38 +187,41 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.buttonsGameOfTheDay->SetActive(false);
   // sharing pays coins
   b.whatsappContainer = kit.Node("whatsappContainer", v, {0, -180}, {240, 40});
-  TextButton(kit, b.whatsappContainer, "ShareOnWhatsapp", "Share: +1500 coins", {0, 0}, {200, 36}, [&b] { b.ShareOnWhatsapp(); },
+  KeyedButton(panels, b.whatsappContainer, "ShareOnWhatsapp", "Share: +1500 coins", {0, 0}, {200, 36}, [&b] { b.ShareOnWhatsapp(); },
              nullptr, {}, {0.2f, 0.6f, 0.3f, 1});
   b.whatsappSharedContainer = kit.Label("whatsappSharedContainer", v, "Thank you for sharing!", {0, -180}, {220, 30}, kInkBold)->gameObject();
   b.whatsappSharedContainer->SetActive(false);
   b.victorycontainer->SetActive(false);
 
   // ---- the rating prompt, in the chain of popups after a victory
-  GameObject* rateCard = DimCard(kit, canvas, "ratingPopup", {250, 220}, &b.ratingPopup);
+  Card ratePanel = panels.DimCard(canvas, "ratingPopup", {250, 220});
+  b.ratingPopup = ratePanel.layer;
+  GameObject* rateCard = ratePanel.card;
   text("how_do_you_like", kit.Label("how_do_you_like", rateCard, "How do you like this game?", {0, 70}, {230, 30}, kInkBold));
   b.StarRatingBlock = kit.Node("StarRatingBlock", rateCard, {0, 15}, {230, 44});
   for (int i = 1; i <= 5; ++i)
     kit.Btn("star" + std::to_string(i), b.StarRatingBlock, {-92.0f + 46 * (i - 1), 0}, {40, 40}, "star_empty", Color::White(),
             [&b, i] { b.ChoseStarRating(i); });
-  b.RateBtn = TextButton(kit, rateCard, "ConfirmRating", "Rate", {0, -45}, {140, 44}, [&b] { b.ConfirmRating(); })->gameObject();
+  b.RateBtn = KeyedButton(panels, rateCard, "ConfirmRating", "Rate", {0, -45}, {140, 44}, [&b] { b.ConfirmRating(); })->gameObject();
   b.RateBtn->SetActive(false);
   text("thx_feedback", kit.Label("thx_feedback", rateCard, "Thank you for your feedback!", {0, -85}, {230, 24}, {12, palette::kInk}));
-  kit.Btn("ContinueAfterPopup", rateCard, {100, 85}, {32, 32}, "icon_close", palette::kInk, [&b] { b.ContinueAfterPopup(); });
+  panels.CloseButton(rateCard, "ContinueAfterPopup", [&b] { b.ContinueAfterPopup(); });
   b.ratingPopup->SetActive(false);
 
   // ---- every tenth level: 1000 coins
-  GameObject* rewardCard = DimCard(kit, canvas, "Rewarded10level", {250, 220}, &b.Rewarded10level);
+  Card rewardPanel = panels.DimCard(canvas, "Rewarded10level", {250, 220});
+  b.Rewarded10level = rewardPanel.layer;
+  GameObject* rewardCard = rewardPanel.card;
   text("levelreward10", kit.Label("levelreward10", rewardCard, "Congratulations on reaching level 10!", {0, 60}, {230, 50}, kInkBold));
   kit.Box("rewardCoin", rewardCard, {-50, 5}, {36, 36}, palette::kGold, "coin");
   text("plus1000coins", kit.Label("plus1000coins", rewardCard, "+ 1000 coins", {30, 5}, {170, 30}, {22, palette::kInk, FontStyle::Bold}));
-  TextButton(kit, rewardCard, "CloseReward10level", "OK", {0, -65}, {140, 46}, [&b] { b.CloseReward10level(); });
+  KeyedButton(panels, rewardCard, "CloseReward10level", "OK", {0, -65}, {140, 46}, [&b] { b.CloseReward10level(); });
   b.Rewarded10level->SetActive(false);
 
   // ---- the customize panel and its buy popup
   CustomizePanel panel = BuildCustomizePanel(
-      kit, canvas, b.shop,
-      {[&b](const std::string& s) { b.SelectStyle(s); }, [&b] { b.CloseCustomize(); }, [&b](bool snd) { b.CloseBuyMenu(snd); }},
-      portrait);
+      panels, canvas, b.shop,
+      {[&b](const std::string& s) { b.SelectStyle(s); }, [&b] { b.CloseCustomize(); }, [&b](bool snd) { b.CloseBuyMenu(snd); }});
   b.CustomizeContainer = panel.container;
   b.balance = panel.balance;
 }

@@ -21,16 +21,16 @@ const char* DisplayName(const std::string& id) {
 }
 }  // namespace
 
-CustomizePanel BuildCustomizePanel(UiKit& kit, GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h,
-                                   bool portrait) {
+CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h) {
+  UiKit& kit = panels.ui();
+  const bool portrait = panels.portrait();
   CustomizePanel p;
-  const TextStyle title{20, palette::kInk, FontStyle::Bold};
-  p.container = kit.Node("CustomizeContainer", canvas, {0, -500}, {0, 0}, Anchor::Stretch());
-  kit.Box("customizeDim", p.container, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
   float cardW = portrait ? 270 : 560;
-  GameObject* card = kit.Box("customizeCard", p.container, {0, 0}, {cardW, 470}, palette::kCard, "panel")->gameObject();
-  kit.Btn("HideCustomize", card, {-8, -8}, {34, 34}, "icon_close", palette::kInk, h.close, Anchor::TopRight());
-  kit.Label("customize", card, "Customize", {0, -14}, {200, 28}, title, Anchor::Top());
+  Card customize = panels.DimCard(canvas, "CustomizeContainer", {cardW, 470}, {0, -500});
+  p.container = customize.layer;
+  GameObject* card = customize.card;
+  panels.CloseButton(card, "HideCustomize", h.close);
+  panels.Title(card, "customize", "Customize");
 
   // The balance: its text is placed by its width inside a 250-unit bar (the coin follows it).
   GameObject* bar = kit.Node("balanceBar", card, {0, -42}, {250, 24}, Anchor::Top());
@@ -90,22 +90,21 @@ CustomizePanel BuildCustomizePanel(UiKit& kit, GameObject* canvas, StyleShop& sh
   }
 
   // The buy-with-coins popup.
-  p.purchase = kit.Node("PurchaseContainer", canvas, {0, -500}, {0, 0}, Anchor::Stretch());
-  kit.Box("purchaseDim", p.purchase, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
-  GameObject* pc = kit.Box("purchaseCard", p.purchase, {0, 0}, {250, 280}, palette::kCard, "panel")->gameObject();
+  Card purchase = panels.DimCard(canvas, "PurchaseContainer", {250, 280}, {0, -500});
+  p.purchase = purchase.layer;
+  GameObject* pc = purchase.card;
   shop.PurchaseContainer = p.purchase;
   // The copy of the button being bought sits at (15, -20) in this slot, left of the balance.
   shop.new_item_parent = kit.Node("newItemSlot", pc, {-95, -44}, {0, 0}, Anchor::Top());
-  kit.Btn("CloseBuyMenu", pc, {-8, -8}, {34, 34}, "icon_close", palette::kInk, [closeBuy = h.closeBuy] { closeBuy(true); }, Anchor::TopRight());
-  kit.Label("buy_item", pc, "Buy item", {0, -16}, {200, 28}, title, Anchor::Top());
+  panels.CloseButton(pc, "CloseBuyMenu", [closeBuy = h.closeBuy] { closeBuy(true); });
+  panels.Title(pc, "buy_item", "Buy item");
   kit.Label("your_current_balance", pc, "Your current balance:", {40, 40}, {160, 40}, {13, palette::kInk});
   shop.coin_count_buy_menu = kit.Label("coin_count_buy_menu", pc, "0", {40, 8}, {160, 26}, {20, palette::kInk, FontStyle::Bold});
   shop.no_purchase = kit.Node("no_purchase", pc, {0, -110}, {230, 60});
   kit.Label("balance_too_low", shop.no_purchase, "Your balance is too low.", {0, 10}, {230, 22}, {15, palette::kRed, FontStyle::Bold});
   kit.Label("play_more_or", shop.no_purchase, "Play more to get coins", {0, -14}, {230, 22}, {13, palette::kInk});
   shop.no_purchase->SetActive(false);
-  shop.purchaseBtn = kit.Btn("purchaseBtn", pc, {0, -110}, {170, 46}, "button", palette::kJade, nullptr);
-  kit.BtnLabel(shop.purchaseBtn, "Buy upgrade", {16, palette::kCream, FontStyle::Bold});
+  shop.purchaseBtn = panels.TextButton(pc, "purchaseBtn", "Buy upgrade", {0, -110}, {170, 46}, nullptr, palette::kJade);
   return p;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/StyleShop.h"
-#include "scenes/ui_kit.h"
+#include "scenes/panel_kit.h"
 
 namespace scenes {
 
@@ -22,7 +22,6 @@ struct CustomizeHandlers {
   std::function<void(bool)> closeBuy;
 };
 
-CustomizePanel BuildCustomizePanel(UiKit& kit, eng::GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h,
-                                   bool portrait);
+CustomizePanel BuildCustomizePanel(PanelKit& panels, eng::GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h);
 
 }  // namespace scenes

@@ -10,11 +10,10 @@ Text* MenuBuild::Key(const std::string& key, GameObject* parent, Vec2 pos, Vec2 
   return t;
 }
 
-Button* MenuBuild::TextButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color color,
-                              std::function<void()> onClick) {
-  Image* box = TintedBox(kit, art, name, parent, pos, size, color, "button");
-  auto* b = box->gameObject()->AddComponent<Button>();
-  if (onClick) b->AddListener(std::move(onClick));
+Button* MenuBuild::KeyButton(const std::string& name, const std::string& key, GameObject* parent, Vec2 pos, Vec2 size,
+                             Color color, TextStyle style, std::function<void()> onClick) {
+  Button* b = panels.RoundedButton(parent, name, pos, size, color, std::move(onClick));
+  Key(key, b->gameObject(), {0, 2}, {size.x - 16, size.y - 6}, style);
   return b;
 }
 
@@ -27,10 +26,9 @@ Button* MenuBuild::Wrapped(const std::string& element, const std::string& handle
 }
 
 GameObject* MenuBuild::RisingPanel(const std::string& name, Vec2 cardSize, GameObject** panelOut) {
-  GameObject* panel = kit.Node(name, canvas, {0, -kStageHeight}, {0, 0}, Anchor::Stretch());
-  kit.Box(name + "Dim", panel, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
-  if (panelOut) *panelOut = panel;
-  return TintedBox(kit, art, name + "Card", panel, {0, 0}, cardSize, palette::kCard, "panel")->gameObject();
+  Card c = panels.DimCard(canvas, name, cardSize, {0, -kStageHeight});
+  if (panelOut) *panelOut = c.layer;
+  return c.card;
 }
 
 GameObject* MenuBuild::Tile(GameObject* parent, Vec2 pos, float height, int face, float degrees) {

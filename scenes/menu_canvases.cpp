@@ -50,7 +50,7 @@ void BuildMenuCanvases(MenuBuild& b) {
   b.lang.titleTutorial = title;
   GameObject* playHolder = kit.Node("playBtnTutorial", tutorial, {0, -140}, {214, 68});
   m->playBtnTutorial = playHolder;
-  Button* play = b.TextButton("tutorialStartBtn", playHolder, {0, 0}, {0, 0}, palette::kGold, [m] { m->tutorialStartBtn(); });
+  Button* play = b.panels.RoundedButton(playHolder, "tutorialStartBtn", {0, 0}, {0, 0}, palette::kGold, [m] { m->tutorialStartBtn(); });
   play->gameObject()->rectTransform()->Stretch();
   b.lang.playTutorial = kit.Label("playTutorial", play->gameObject(), Languages_Menu::EnglishText("playMain"), {0, 0},
                                   {214, 68}, {30, palette::kInk, FontStyle::Bold});
@@ -67,7 +67,7 @@ void BuildMenuCanvases(MenuBuild& b) {
 
   // A notice another screen left for the menu, for a few seconds at the top.
   GameObject* notice = CreateCanvas(e, "menuMessageCanvas", layout, 30);
-  Image* banner = TintedBox(kit, b.art, "menuMessage", notice, {0, -14}, {290, 52}, {0.1f, 0.08f, 0.07f, 0.9f}, "panel",
+  Image* banner = b.panels.RoundedBox(notice, "menuMessage", {0, -14}, {290, 52}, {0.1f, 0.08f, 0.07f, 0.9f}, "panel",
                             Anchor::Top());
   banner->raycastTarget = false;
   m->menuMessageText = kit.Label("menuMessageText", banner->gameObject(), "", {0, 0}, {274, 48}, {12, palette::kCream});

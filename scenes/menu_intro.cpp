@@ -31,7 +31,7 @@ void BuildIntro(MenuBuild& b) {
   m->IntroContainer = intro;
 
   // The balance.
-  GameObject* pill = TintedBox(kit, b.art, "coinPill", intro, {0, 222}, {140, 36}, kPill, "panel")->gameObject();
+  GameObject* pill = b.panels.RoundedBox(intro, "coinPill", {0, 222}, {140, 36}, kPill, "panel")->gameObject();
   b.art.Picture("coinIcon", pill, {-50, 0}, {26, 26}, "coin", palette::kGold, StandIn::Disc)->raycastTarget = false;
   m->coin_text_count = kit.Label("coin_text_count", pill, "0", {12, 0}, {96, 30}, {19, palette::kCream, FontStyle::Bold});
 
@@ -45,14 +45,14 @@ void BuildIntro(MenuBuild& b) {
   b.lang.mainTitle = title;
 
   // Play.
-  Button* play = b.TextButton("StartButton", intro, {0, 0}, {210, 66}, palette::kGold, [m] { m->StartButton(); });
+  Button* play = b.panels.RoundedButton(intro, "StartButton", {0, 0}, {210, 66}, palette::kGold, [m] { m->StartButton(); });
   m->playButton = play->gameObject();
   b.lang.playMain = b.Key("playMain", play->gameObject(), {0, 0}, {210, 66}, {30, palette::kInk, FontStyle::Bold});
 
   // The coin gift: "Available", or the time until it is.
   GameObject* gift = kit.Node("RewardedBtn", intro, {0, -88}, {228, 60});
   m->RewardedBtn = gift;
-  Button* giftBtn = b.TextButton("ShowRewardedOption", gift, {0, 0}, {0, 0}, {0.12f, 0.3f, 0.25f, 0.92f},
+  Button* giftBtn = b.panels.RoundedButton(gift, "ShowRewardedOption", {0, 0}, {0, 0}, {0.12f, 0.3f, 0.25f, 0.92f},
                                  [m] { m->ShowRewardedOption(); });
   giftBtn->gameObject()->rectTransform()->Stretch();
   b.art.Picture("giftIcon", giftBtn->gameObject(), {-86, 0}, {40, 40}, "icon_gift", palette::kGold, StandIn::Disc)
@@ -92,14 +92,14 @@ void BuildModeChoice(MenuBuild& b) {
   const TextStyle heading{21, palette::kCream, FontStyle::Bold};
   const TextStyle note{11, {0.9f, 0.95f, 0.9f, 1}};
 
-  Button* classic = b.TextButton("ClassicModeButton", mid, {0, 120}, size, palette::kButton, [m] { m->ClassicModeButton(); });
+  Button* classic = b.panels.RoundedButton(mid, "ClassicModeButton", {0, 120}, size, palette::kButton, [m] { m->ClassicModeButton(); });
   b.Key("classic_mode", classic->gameObject(), {0, 12}, {236, 28}, heading);
   GameObject* stars = kit.Node("starsCollected", classic->gameObject(), {0, -16}, {200, 20});
   b.art.Picture("starIcon", stars, {-50, 0}, {16, 16}, "star_full", palette::kGold, StandIn::Disc)->raycastTarget = false;
   m->StarsCollectedText = kit.Label("StarsCollectedText", stars, "0 / 0", {14, 0}, {100, 20},
                                     {13, palette::kGold, FontStyle::Bold, TextAnchor::MiddleLeft});
 
-  Button* daily = b.TextButton("Mahjong_of_the_day", mid, {0, 40}, size, {0.55f, 0.36f, 0.12f, 1}, [m] { m->Mahjong_of_the_day(); });
+  Button* daily = b.panels.RoundedButton(mid, "Mahjong_of_the_day", {0, 40}, size, {0.55f, 0.36f, 0.12f, 1}, [m] { m->Mahjong_of_the_day(); });
   b.Key("game_of_the_day", daily->gameObject(), {-18, 0}, {190, 30}, heading);
   m->check = b.art.Get("check", palette::kJade, StandIn::Disc);
   m->coins_sprite = b.art.Get("coins_sprite", palette::kGold, StandIn::Disc);
@@ -107,11 +107,11 @@ void BuildModeChoice(MenuBuild& b) {
                                        palette::kGold, StandIn::Disc);
   m->gameofthedayImage->raycastTarget = false;
 
-  Button* own = b.TextButton("EditorMode", mid, {0, -40}, size, palette::kButton, [m] { m->EditorMode(); });
+  Button* own = b.panels.RoundedButton(mid, "EditorMode", {0, -40}, size, palette::kButton, [m] { m->EditorMode(); });
   b.Key("my_mahjong", own->gameObject(), {0, 12}, {236, 28}, heading);
   b.Key("create_and_play_your_own", own->gameObject(), {0, -15}, {244, 22}, note);
 
-  Button* community = b.TextButton("CommunityMode", mid, {0, -120}, size, palette::kButton, [m] { m->CommunityMode(); });
+  Button* community = b.panels.RoundedButton(mid, "CommunityMode", {0, -120}, size, palette::kButton, [m] { m->CommunityMode(); });
   b.Key("community_boards", community->gameObject(), {0, 12}, {236, 28}, heading);
   b.Key("play_mahjong_of_others", community->gameObject(), {0, -15}, {244, 22}, note);
 }

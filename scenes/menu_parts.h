@@ -6,6 +6,7 @@
 #include "game/Languages_Menu.h"
 #include "game/MenuManager.h"
 #include "scenes/menu_art.h"
+#include "scenes/panel_kit.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -14,6 +15,7 @@ namespace scenes {
 inline constexpr float kStageWidth = 320, kStageHeight = 500;
 
 struct MenuBuild {
+  PanelKit& panels;
   UiKit& kit;
   MenuArt& art;
   MenuManager& m;
@@ -25,9 +27,6 @@ struct MenuBuild {
   // A label showing its catalogue key's English text, known to the catalogue by that key.
   eng::Text* Key(const std::string& key, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size, TextStyle style,
                  Anchor a = Anchor::Center());
-  // A button on a tinted rounded box ("button" picture), with a label.
-  eng::Button* TextButton(const std::string& name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size,
-                          eng::Color color, std::function<void()> onClick);
   // An element of its own name holding a full-size button named after its handler, so that both
   // names can be found (RewardedBtn / ShowRewardedOption).
   eng::Button* Wrapped(const std::string& element, const std::string& handler, eng::GameObject* parent, eng::Vec2 pos,
@@ -35,6 +34,9 @@ struct MenuBuild {
                        StandIn shape = StandIn::Disc);
   // A dimmed full-canvas layer resting below the screen with a card in its middle; returns the card.
   eng::GameObject* RisingPanel(const std::string& name, eng::Vec2 cardSize, eng::GameObject** panelOut);
+  // A rounded button with a label shown in its catalogue key's English text.
+  eng::Button* KeyButton(const std::string& name, const std::string& key, eng::GameObject* parent, eng::Vec2 pos,
+                         eng::Vec2 size, eng::Color color, TextStyle style, std::function<void()> onClick);
   // The game's emblem: the logo picture (which carries the title; true), or three tiles fanned out
   // while there is none (false: the title text must show).
   bool Emblem(eng::GameObject* parent, eng::Vec2 pos, float height, const std::string& picture);

@@ -75,7 +75,7 @@ void AdoptCustomizeTexts(MenuBuild& b, const CustomizePanel& panel) {
 
 void BuildMenuScene(Engine& e, bool portrait) {
   UiKit kit(e);
-  MenuArt art(kit);
+  PanelKit panels(kit, portrait);
 
   GameObject* controller = e.CreateObject("MenuController");
   auto* lang = controller->AddComponent<Languages_Menu>();
@@ -94,7 +94,7 @@ void BuildMenuScene(Engine& e, bool portrait) {
 
   GameObject* canvas = CreateCanvas(e, "canvas", portrait ? kPortraitCanvas : kLandscapeCanvas);
   m->canvas = canvas;
-  MenuBuild b{kit, art, *m, *lang, portrait, canvas, nullptr};
+  MenuBuild b{panels, kit, panels.art(), *m, *lang, portrait, canvas, nullptr};
   if (!portrait) BuildLandscapeWings(b);
   GameObject* stage = kit.Node("stage", canvas, {0, 0}, {kStageWidth, kStageHeight});
   stage->AddComponent<RectMask>();
@@ -110,7 +110,7 @@ void BuildMenuScene(Engine& e, bool portrait) {
   auto* bindings = controller->AddComponent<CustomizeBindings>();
   bindings->handlers = {[m](const std::string& s) { m->SelectStyle(s); }, [m] { m->HideCustomize(); },
                         [m](bool sound) { m->CloseBuyMenu(sound); }};
-  CustomizePanel panel = BuildCustomizePanel(kit, canvas, m->shop, bindings->handlers, portrait);
+  CustomizePanel panel = BuildCustomizePanel(panels, canvas, m->shop, bindings->handlers);
   m->CustomizeContainer = panel.container;
   m->balance = panel.balance;
   m->balance->wrap = false;  // its box is fitted to the text, trailing spaces included

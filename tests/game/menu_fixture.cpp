@@ -59,7 +59,7 @@ MenuManager* MenuFixture::Open() {
 }
 
 void MenuFixture::Settle() {
-  for (int i = 0; i < 300 && menu() && menu()->moving; ++i) Frames(1);
+  for (int i = 0; i < 300 && menu() && menu()->moving(); ++i) Frames(1);
   Frames(1);
 }
 

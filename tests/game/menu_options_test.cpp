@@ -145,11 +145,11 @@ TEST_F(Customize, SelectingWhileThePopupIsOpenDoesNothing) {
   f.Frames(1);
   f.Settle();
   EXPECT_FALSE(m->shop.facing_purchase);
-  EXPECT_TRUE(m->facing_customize);
+  EXPECT_TRUE(m->facing_customize());
   f.g.e.input().FeedBack();
   f.Frames(1);
   f.Settle();
-  EXPECT_FALSE(m->facing_customize);
+  EXPECT_FALSE(m->facing_customize());
   EXPECT_EQ(m->CustomizeContainer->rectTransform()->anchoredPosition.y, -500);
 }
 

@@ -194,6 +194,18 @@ TEST_F(Victory, AnUnreadableSaveIsSetAsideAndTheCoinsSurvive) {
   EXPECT_EQ(doc::Int(g.ReadPlayerData(), "coins"), 12345);
 }
 
+TEST_F(Victory, SharingOpensTheShareTextEscapedAndPaysTheReward) {
+  BoardManager* b = g.PlayLevel(5, 701);
+  b->Win();
+  const int before = b->current_coins;
+  b->ShareOnWhatsapp();
+  ASSERT_EQ(g.opened.size(), 1u);
+  EXPECT_EQ(g.opened[0], "whatsapp://send?text=Download+and+play+Tesselane+for+free+today%21+"
+                         "http%3a%2f%2f127.0.0.1%3a8780%2fshare_mahjong.php");
+  EXPECT_EQ(b->current_coins, before + 1500);
+  EXPECT_EQ(doc::Int(g.ReadPlayerData(), "coins"), before + 1500);
+}
+
 TEST_F(Victory, MilestonesGoToTheSupportThreadOnceAndOnlyWhenItExists) {
   BoardManager* b = g.PlayLevel(50, 701);
   b->Win();
