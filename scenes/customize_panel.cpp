@@ -9,19 +9,9 @@ using namespace eng;
 
 namespace scenes {
 
-namespace {
-const char* DisplayName(const std::string& id) {
-  static const std::map<std::string, const char*> names = {
-      {"classic", "Classic"}, {"gold", "Gold"},       {"egypt", "Egypt"},     {"usa", "USA"},
-      {"maya", "Maya"},       {"numbers", "Numbers"}, {"casino", "Casino"},   {"pirates", "Pirates"},
-      {"emerald", "Emerald"}, {"emoji", "Emoji"},     {"flags", "Flags"},     {"green", "Green"},
-      {"red", "Red"},         {"wood", "Wood"},       {"blue", "Blue"},       {"white", "White"}};
-  auto it = names.find(id);
-  return it == names.end() ? "" : it->second;
-}
-}  // namespace
 
-CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h) {
+CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h,
+                                   const std::function<std::string(const std::string&)>& english) {
   UiKit& kit = panels.ui();
   const bool portrait = panels.portrait();
   CustomizePanel p;
@@ -30,7 +20,7 @@ CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleSh
   p.container = customize.layer;
   GameObject* card = customize.card;
   panels.CloseButton(card, "HideCustomize", h.close);
-  panels.Title(card, "customize", "Customize");
+  p.texts["customize"] = panels.Title(card, "customize", english("customize"));
 
   // The balance: its text is placed by its width inside a 250-unit bar (the coin follows it).
   GameObject* bar = kit.Node("balanceBar", card, {0, -42}, {250, 24}, Anchor::Top());
@@ -48,7 +38,6 @@ CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleSh
   const Anchor topCentre{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}};
   struct Section {
     const char* key;
-    const char* heading;
     bool tiles;
     float headingY, firstRowY;
     int columns;
@@ -56,13 +45,13 @@ CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleSh
     Vec2 button;
   };
   const Section sections[] = {
-      portrait ? Section{"tiles_style", "Tiles style", true, -74, -116, 4, 62, 86, {54, 60}}
-               : Section{"tiles_style", "Tiles style", true, -74, -116, 8, 66, 86, {54, 60}},
-      portrait ? Section{"backgrounds", "Backgrounds", false, -350, -392, 5, 52, 0, {46, 52}}
-               : Section{"backgrounds", "Backgrounds", false, -276, -322, 5, 66, 0, {54, 60}},
+      portrait ? Section{"tiles_style", true, -74, -116, 4, 62, 86, {54, 60}}
+               : Section{"tiles_style", true, -74, -116, 8, 66, 86, {54, 60}},
+      portrait ? Section{"backgrounds", false, -350, -392, 5, 52, 0, {46, 52}}
+               : Section{"backgrounds", false, -276, -322, 5, 66, 0, {54, 60}},
   };
   for (const Section& sec : sections) {
-    kit.Label(sec.key, card, sec.heading, {0, sec.headingY}, {240, 22}, {15, palette::kInk, FontStyle::Bold}, topCentre);
+    p.texts[sec.key] = kit.Label(sec.key, card, english(sec.key), {0, sec.headingY}, {240, 22}, {15, palette::kInk, FontStyle::Bold}, topCentre);
     int i = 0, count = 0;
     for (auto& item : kCatalogue) count += item.tile == sec.tiles;
     for (auto& item : kCatalogue) {
@@ -83,7 +72,7 @@ CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleSh
       Image* marker = kit.Box("marker", o, {sec.button.x / 2 - 6, sec.button.y / 2 - 6}, {20, 20}, Color::White(),
                               item.price == 0 ? "check" : "lock");
       if (item.price == 0) marker->sprite = check;
-      kit.Label("name", o, DisplayName(id), {0, below - 20}, {70, 12}, {9, palette::kInk});
+      p.texts[id] = kit.Label("name", o, english(id), {0, below - 20}, {70, 12}, {9, palette::kInk});
       shop.buttons[id] = o;
       ++i;
     }
@@ -97,14 +86,15 @@ CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleSh
   // The copy of the button being bought sits at (15, -20) in this slot, left of the balance.
   shop.new_item_parent = kit.Node("newItemSlot", pc, {-95, -44}, {0, 0}, Anchor::Top());
   panels.CloseButton(pc, "CloseBuyMenu", [closeBuy = h.closeBuy] { closeBuy(true); });
-  panels.Title(pc, "buy_item", "Buy item");
-  kit.Label("your_current_balance", pc, "Your current balance:", {40, 40}, {160, 40}, {13, palette::kInk});
+  p.texts["buy_item"] = panels.Title(pc, "buy_item", english("buy_item"));
+  p.texts["your_current_balance"] = kit.Label("your_current_balance", pc, english("your_current_balance"), {40, 40}, {160, 40}, {13, palette::kInk});
   shop.coin_count_buy_menu = kit.Label("coin_count_buy_menu", pc, "0", {40, 8}, {160, 26}, {20, palette::kInk, FontStyle::Bold});
   shop.no_purchase = kit.Node("no_purchase", pc, {0, -110}, {230, 60});
-  kit.Label("balance_too_low", shop.no_purchase, "Your balance is too low.", {0, 10}, {230, 22}, {15, palette::kRed, FontStyle::Bold});
-  kit.Label("play_more_or", shop.no_purchase, "Play more to get coins", {0, -14}, {230, 22}, {13, palette::kInk});
+  p.texts["balance_too_low"] = kit.Label("balance_too_low", shop.no_purchase, english("balance_too_low"), {0, 10}, {230, 22}, {15, palette::kRed, FontStyle::Bold});
+  p.texts["play_more_or"] = kit.Label("play_more_or", shop.no_purchase, english("play_more_or"), {0, -14}, {230, 22}, {13, palette::kInk});
   shop.no_purchase->SetActive(false);
-  shop.purchaseBtn = panels.TextButton(pc, "purchaseBtn", "Buy upgrade", {0, -110}, {170, 46}, nullptr, palette::kJade);
+  shop.purchaseBtn = panels.TextButton(pc, "purchaseBtn", english("buy_upgrade"), {0, -110}, {170, 46}, nullptr, palette::kJade);
+  p.texts["buy_upgrade"] = PanelKit::LabelOf(shop.purchaseBtn);
   return p;
 }
 

@@ -5,7 +5,7 @@ using namespace eng;
 namespace scenes {
 
 Text* MenuBuild::Key(const std::string& key, GameObject* parent, Vec2 pos, Vec2 size, TextStyle style, Anchor a) {
-  Text* t = kit.Label(key, parent, Languages_Menu::EnglishText(key), pos, size, style, a);
+  Text* t = kit.Label(key, parent, lang.EnglishText(key), pos, size, style, a);
   lang.elements[key] = t;
   return t;
 }

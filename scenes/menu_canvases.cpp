@@ -52,7 +52,7 @@ void BuildMenuCanvases(MenuBuild& b) {
   m->playBtnTutorial = playHolder;
   Button* play = b.panels.RoundedButton(playHolder, "tutorialStartBtn", {0, 0}, {0, 0}, palette::kGold, [m] { m->tutorialStartBtn(); });
   play->gameObject()->rectTransform()->Stretch();
-  b.lang.playTutorial = kit.Label("playTutorial", play->gameObject(), Languages_Menu::EnglishText("playMain"), {0, 0},
+  b.lang.playTutorial = kit.Label("playTutorial", play->gameObject(), b.lang.EnglishText("playMain"), {0, 0},
                                   {214, 68}, {30, palette::kInk, FontStyle::Bold});
   Image* black = kit.Box("blackScreenTutorial", tutorial, {0, 0}, {0, 0}, {0, 0, 0, 1}, {}, Anchor::Stretch());
   black->raycastTarget = false;

@@ -17,7 +17,7 @@ GameObject* SidePanel(MenuBuild& b, const std::string& name, const std::string& 
   GameObject* panel = b.kit.Node(name, b.stage, {kStageWidth, 0}, {kStageWidth, kStageHeight});
   *panelOut = panel;
   GameObject* card = b.panels.CardBox(panel, name + "Card", {0, 10}, {272, 450});
-  b.lang.elements[titleKey] = b.panels.Title(card, titleKey, Languages_Menu::EnglishText(titleKey));
+  b.lang.elements[titleKey] = b.panels.Title(card, titleKey, b.lang.EnglishText(titleKey));
   b.panels.CloseButton(card, closeName, std::move(onClose));
   return card;
 }
@@ -54,7 +54,7 @@ void BuildBoardPanels(MenuBuild& b) {
 void BuildOptionsPanel(MenuBuild& b) {
   MenuManager* m = b.mm();
   GameObject* card = b.RisingPanel("OptionContainer", {272, 390}, &m->OptionContainer);
-  b.lang.elements["options"] = b.panels.Title(card, "options", Languages_Menu::EnglishText("options"));
+  b.lang.elements["options"] = b.panels.Title(card, "options", b.lang.EnglishText("options"));
   b.panels.CloseButton(card, "HideOption", [m] { m->HideOption(); });
 
   // The two switches read their state from the name of the picture they show.
@@ -76,29 +76,19 @@ void BuildOptionsPanel(MenuBuild& b) {
   Languages_Menu* lang = &b.lang;
   b.KeyButton("ShowLanguageChoice", "languageBtn", card, {0, -10}, {214, 46}, palette::kButton, kOnButton,
               [lang] { lang->ShowLanguageChoice(); });
-  b.panels.TextButton(card, "RateTheApp", "Rate the app", {0, -66}, {214, 46}, [m] { m->RateTheApp(); });
-  b.panels.TextButton(card, "OpenDataSettingsBtn", "Privacy settings", {0, -122}, {214, 46},
-                      [m] { m->OpenDataSettingsBtn(); }, {0.45f, 0.42f, 0.38f, 1});
+  b.lang.elements["rate"] = PanelKit::LabelOf(
+      b.panels.TextButton(card, "RateTheApp", b.lang.EnglishText("rate"), {0, -66}, {214, 46}, [m] { m->RateTheApp(); }));
+  b.lang.elements["privacy_settings"] = PanelKit::LabelOf(
+      b.panels.TextButton(card, "OpenDataSettingsBtn", b.lang.EnglishText("privacy_settings"), {0, -122}, {214, 46},
+                          [m] { m->OpenDataSettingsBtn(); }, {0.45f, 0.42f, 0.38f, 1}));
 
-  // The language chooser covers the panel's card; one button per language that is ready.
-  GameObject* chooser = b.panels.CardBox(card, "languageContainer", {0, 0}, {0, 0}, Anchor::Stretch());
-  b.panels.Title(chooser, "languageTitle", "Language");
-  GameObject* closeChooser = b.panels.CloseButton(chooser, "HideLanguageChoice", {})->gameObject();
-  closeChooser->GetComponent<Button>()->AddListener([chooser] { chooser->SetActive(false); });
-  float y = 110;
-  for (const std::string& name : Languages_Menu::ReadyLanguages()) {
-    b.panels.TextButton(chooser, "ChooseLanguage_" + name, name, {0, y}, {214, 46},
-                        [lang, name] { lang->ChooseLanguage(name); });
-    y -= 56;
-  }
-  chooser->SetActive(false);
-  b.lang.languageContainer = chooser;
+  BuildLanguageChooser(b, card);
 }
 
 void BuildMessagesPanel(MenuBuild& b) {
   MenuManager* m = b.mm();
   GameObject* card = b.RisingPanel("MsgContainer", {272, 420}, &m->MsgContainer);
-  b.lang.elements["issue"] = b.panels.Title(card, "issue", Languages_Menu::EnglishText("issue"));
+  b.lang.elements["issue"] = b.panels.Title(card, "issue", b.lang.EnglishText("issue"));
   b.panels.CloseButton(card, "HideMsg", [m] { m->HideMsg(); });
   b.kit.Label("msgPlaceholder", card, "Your messages with our team will appear here.", {0, 20}, {230, 80}, kBody);
 }
@@ -119,11 +109,14 @@ void BuildRewardedPanel(MenuBuild& b) {
   m->rewardedLoading = b.Key("rewarded_loading", card, {0, 22}, {240, 40}, {22, palette::kInk})->gameObject();
   m->rewardedResult = b.Key("rewarded_won", card, {0, 22}, {240, 50}, {30, palette::kJade, FontStyle::Bold})->gameObject();
   m->rewardedFourth = b.Key("rewarded_not_available", card, {0, 22}, {240, 70}, {20, palette::kInk})->gameObject();
-  m->rewardedWatchBtn = b.panels.TextButton(card, "PlayRewarded", "Watch", {0, -130}, {190, 52}, [m] { m->PlayRewarded(); },
-                                            palette::kGold, {20, palette::kInk, FontStyle::Bold})->gameObject();
-  m->rewardedOkBtn = b.panels.TextButton(card, "CloseRewardedOption", "OK", {0, -130}, {150, 52},
-                                         [m] { m->CloseRewardedOption(); }, palette::kJade,
-                                         {20, palette::kCream, FontStyle::Bold})->gameObject();
+  Button* watch = b.panels.TextButton(card, "PlayRewarded", b.lang.EnglishText("watch"), {0, -130}, {190, 52},
+                                      [m] { m->PlayRewarded(); }, palette::kGold, {20, palette::kInk, FontStyle::Bold});
+  b.lang.elements["watch"] = PanelKit::LabelOf(watch);
+  m->rewardedWatchBtn = watch->gameObject();
+  Button* ok = b.panels.TextButton(card, "CloseRewardedOption", b.lang.EnglishText("ok"), {0, -130}, {150, 52},
+                                   [m] { m->CloseRewardedOption(); }, palette::kJade, {20, palette::kCream, FontStyle::Bold});
+  b.lang.elements["ok"] = PanelKit::LabelOf(ok);
+  m->rewardedOkBtn = ok->gameObject();
   for (GameObject* o : {m->rewardedLoading, m->rewardedResult, m->rewardedFourth, m->rewardedOkBtn}) o->SetActive(false);
   panel->SetActive(false);
 }
