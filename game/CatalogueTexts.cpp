@@ -1,5 +1,6 @@
 #include "game/CatalogueTexts.h"
 
+#include "game/GameServices.h"
 #include "game/Language.h"
 #include "platform/core/rect_transform.h"
 #include "platform/res/resources.h"
@@ -89,6 +90,12 @@ void ApplyLayout(const std::vector<LayoutChange>& changes,
     }
     if (c.active) o->SetActive(*c.active);
   }
+}
+
+void ApplyScreenLayout(eng::Engine& e, const CatalogueTexts& texts, const std::string& screen,
+                       const std::function<eng::GameObject*(const std::string&)>& find) {
+  ApplyLayout(texts.Layout(screen), find);
+  if (!Build(e).portrait) ApplyLayout(texts.Layout(screen + "_landscape"), find);
 }
 
 eng::GameObject* ElementObject(const std::map<std::string, eng::Text*>& elements, const std::string& key) {

@@ -66,8 +66,9 @@ bool Fail(std::string* error, const std::string& what) {
 }
 
 // A form whose placeholders are the ones its rule allows, each as often as the rule says.
-bool ParseForm(const std::string& where, const json& value, const std::vector<std::tuple<const char*, int, int>>& rule,
-               TextForm* out, std::string* error) {
+bool ParseForm(const std::string& where, const json& value, const LanguageTable::FormRule& formRule, TextForm* out,
+               std::string* error) {
+  const auto& rule = formRule.placeholders;
   if (!value.is_string()) return Fail(error, where + " is not a text");
   std::string why;
   if (!TextForm::Parse(value.get_ref<const std::string&>(), out, &why)) return Fail(error, where + ": " + why);
@@ -81,6 +82,15 @@ bool ParseForm(const std::string& where, const json& value, const std::vector<st
     const int n = out->Count(name);
     if (n < least || n > most)
       return Fail(error, where + ": {" + std::string(name) + "} appears " + std::to_string(n) + " times");
+  }
+  if (!formRule.oneOf.empty()) {
+    int present = 0;
+    std::string names;
+    for (const char* name : formRule.oneOf) {
+      present += out->Count(name) > 0;
+      names += std::string(names.empty() ? "{" : " or {") + name + "}";
+    }
+    if (present != 1) return Fail(error, where + ": needs one of " + names);
   }
   return true;
 }
@@ -156,7 +166,8 @@ const std::vector<LanguageTable::FormRule>& LanguageTable::FormRules() {
       {"level_counter", {{"n", 1, 1}, {"level_str", 0, 1}}},
       {"CongratulationOnReaching", {{"level", 1, 1}}},
       {"Gain_More", {{"coins", 1, 1}}},
-      {"timeUnderString", {{"min", 1, 1}, {"sec", 1, 1}}},
+      // {sec2} is the seconds with two digits, for a clock-like "2:05".
+      {"timeUnderString", {{"min", 1, 1}, {"sec", 0, 1}, {"sec2", 0, 1}}, {"sec", "sec2"}},
       {"tilesLeftString", {{"n", 1, 1}}},
       {"tileLeftString", {{"n", 1, 1}}},
       {"Welcome", {{"title", 0, 1}}},
@@ -170,7 +181,8 @@ const std::vector<std::string>& LanguageTable::MilestoneKeys() {
 }
 
 const std::vector<std::string>& LanguageTable::LayoutScreens() {
-  static const std::vector<std::string> screens = {"menu", "board", "editor"};
+  static const std::vector<std::string> screens = {"menu",           "board",           "editor",
+                                                   "menu_landscape", "board_landscape", "editor_landscape"};
   return screens;
 }
 
@@ -199,7 +211,7 @@ std::optional<LanguageTable> LanguageTable::Parse(std::string_view text, std::st
       const auto& rules = FormRules();
       auto rule = std::find_if(rules.begin(), rules.end(), [&](const FormRule& r) { return method == r.form; });
       if (rule == rules.end()) return Fail(error, "forms." + method + ": no such form"), std::nullopt;
-      if (!ParseForm("forms." + method, value, rule->placeholders, &t.forms_[method], error)) return std::nullopt;
+      if (!ParseForm("forms." + method, value, *rule, &t.forms_[method], error)) return std::nullopt;
     }
   }
   if (doc.contains("milestones")) {
@@ -209,7 +221,7 @@ std::optional<LanguageTable> LanguageTable::Parse(std::string_view text, std::st
       const auto& keys = MilestoneKeys();
       if (std::find(keys.begin(), keys.end(), level) == keys.end())
         return Fail(error, "milestones." + level + ": no such milestone"), std::nullopt;
-      if (!ParseForm("milestones." + level, value, {{"title", 0, 1}}, &t.milestones_[level], error))
+      if (!ParseForm("milestones." + level, value, {"milestone", {{"title", 0, 1}}}, &t.milestones_[level], error))
         return std::nullopt;
     }
   }
@@ -230,6 +242,48 @@ std::optional<LanguageTable> LanguageTable::Parse(std::string_view text, std::st
     }
   }
   return t;
+}
+
+namespace {
+
+// Reads events until the top-level "name" text, then stops the parser.
+struct NameReader : nlohmann::json_sax<json> {
+  std::string name;
+  int depth = 0;
+  bool atName = false;
+
+  bool Value(const std::string* s = nullptr) {
+    if (atName && depth == 1 && s) {
+      name = *s;
+      return false;
+    }
+    atName = false;
+    return true;
+  }
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t& s) override { return Value(&s); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Value(), ++depth, true; }
+  bool end_object() override { return --depth, true; }
+  bool start_array(std::size_t) override { return Value(), ++depth, true; }
+  bool end_array() override { return --depth, true; }
+  bool key(string_t& k) override {
+    atName = depth == 1 && k == "name";
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+}  // namespace
+
+std::string LanguageTable::NameIn(std::string_view text) {
+  NameReader reader;
+  json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json, false);
+  return reader.name;
 }
 
 std::optional<LanguageTable> LanguageTable::Load(eng::Resources& res, const std::string& language,

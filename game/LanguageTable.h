@@ -8,7 +8,8 @@
 //   "milestones" the messages sent at levels 10, 50, 100, 200, 300, 400, 500 and "other",
 //   "title"      the game's title by build ("Tesselane", "Dunmere"), where the language renders it,
 //   "layout"     per screen ("menu", "board", "editor"), the size, spacing, style, position and
-//                visibility changes its texts need, by element.
+//                visibility changes its texts need, by element; "menu_landscape" and the like
+//                change more in the landscape build, after the screen's own.
 // A file that breaks these rules does not load at all, so a screen never shows half a language.
 #include <map>
 #include <optional>
@@ -56,17 +57,21 @@ class LanguageTable {
  public:
   // The folder of the language files among the shipped data.
   static constexpr const char* kFolder = "languages";
-  // The forms and the placeholders each must hold: {name, least, most}.
+  // The forms and the placeholders each may hold: {name, least, most}; when `oneOf` is given,
+  // exactly one of those names appears.
   struct FormRule {
     const char* form;
     std::vector<std::tuple<const char*, int, int>> placeholders;
+    std::vector<const char*> oneOf = {};
   };
   static const std::vector<FormRule>& FormRules();
   static const std::vector<std::string>& MilestoneKeys();  // "10" … "500", "other"
-  static const std::vector<std::string>& LayoutScreens();  // "menu", "board", "editor"
+  static const std::vector<std::string>& LayoutScreens();  // "menu", …, "menu_landscape", …
 
   // A file's JSON text; nullopt (and *error, naming what is wrong) when it breaks the rules above.
   static std::optional<LanguageTable> Parse(std::string_view json, std::string* error);
+  // Only the "name" of a file's JSON text (read without the rest); "" when it has none.
+  static std::string NameIn(std::string_view json);
   // The shipped file of a language; nullopt when there is none or it does not parse.
   static std::optional<LanguageTable> Load(eng::Resources& res, const std::string& language,
                                            std::string* error = nullptr);

@@ -31,7 +31,7 @@ void Languages_Board::Set_buttons() {
   if (!own) return;  // the file did not load: the screen stays in English
   const auto written = WriteElementTexts(*own, elements);
   AssignFields(Fields(), [this](const std::string& k) -> const std::string& { return texts_.Text(k); });
-  ApplyLayout(own->Layout("board"), [this](const std::string& k) { return ElementObject(elements, k); });
+  ApplyScreenLayout(engine(), texts_, "board", [this](const std::string& k) { return ElementObject(elements, k); });
   if (!IsRightToLeft(language)) return;
   for (eng::Text* t : written) RTLSupport(t);
   // level_str is shaped with its number, as a whole counter.
@@ -40,7 +40,7 @@ void Languages_Board::Set_buttons() {
 }
 
 std::string Languages_Board::Shown(std::string text) const {
-  return IsRightToLeft(language) ? ReturnRTLString(text) : text;
+  return IsRightToLeft(language) && texts_.own() ? ReturnRTLString(text) : text;
 }
 
 std::string Languages_Board::CongratulationOnReaching(const std::string& level) const {
@@ -52,7 +52,8 @@ std::string Languages_Board::Gain_More(int coins) const {
 }
 
 std::string Languages_Board::timeUnderString(const std::string& min, const std::string& sec) const {
-  return Shown(texts_.Form("timeUnderString", {{"min", min}, {"sec", sec}}));
+  const std::string sec2 = sec.size() == 1 ? "0" + sec : sec;
+  return Shown(texts_.Form("timeUnderString", {{"min", min}, {"sec", sec}, {"sec2", sec2}}));
 }
 
 std::string Languages_Board::Msg_strings(int level, const std::string& title) const {

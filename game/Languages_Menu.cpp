@@ -34,8 +34,9 @@ const std::string& Languages_Menu::EnglishText(const std::string& key) {
 
 std::string Languages_Menu::NativeName(const std::string& l) {
   auto* res = engine().service<eng::Resources>();
-  auto table = res ? LanguageTable::Load(*res, l) : std::nullopt;
-  return table ? table->name() : l;
+  const auto text = res ? res->Text(std::string(LanguageTable::kFolder) + "/" + l) : std::nullopt;
+  const std::string name = text ? LanguageTable::NameIn(*text) : std::string();
+  return name.empty() ? l : name;
 }
 
 void Languages_Menu::Awake() {
@@ -105,7 +106,7 @@ void Languages_Menu::Set_buttons(bool force_english) {
       if (t) t->text = texts_.Text(key);
     AssignFields(Fields(), [this](const std::string& k) -> const std::string& { return texts_.Text(k); });
     if (mainTitle) mainTitle->text = texts_.Title(title);
-    ApplyLayout(texts_.Layout("menu"), [this](const std::string& k) { return Named(k); });
+    ApplyScreenLayout(engine(), texts_, "menu", [this](const std::string& k) { return Named(k); });
   }
 
   // 4. The first-start panel follows the title and the play button.

@@ -136,8 +136,10 @@ class ParagraphLayout {
       size_t j = i + 1;
       float before = segs_[i].full;  // the line so far, its spaces included
       while (j < segs_.size() && before + RightWidth(j) <= wrap + kFitTolerance) before += segs_[j++].full;
-      // The sum of the parts can differ from the whole line by kerning and rounding.
+      // The sum of the parts can differ from the whole line by kerning, rounding and the slant
+      // of a synthesised italic, which each part pays once: the whole line decides.
       while (j - i > 1 && Exact(i, j) > wrap + kFitTolerance) --j;
+      while (j < segs_.size() && Exact(i, j + 1) <= wrap + kFitTolerance) ++j;
       Emit(i, j);
       i = j;
     }
@@ -157,6 +159,7 @@ class ParagraphLayout {
       float width = RightWidth(i);
       while (i > 0 && width + segs_[i - 1].full <= wrap + kFitTolerance) width += segs_[--i].full;
       while (j - i > 1 && Exact(i, j) > wrap + kFitTolerance) ++i;
+      while (i > 0 && Exact(i - 1, j) <= wrap + kFitTolerance) --i;
       Emit(i, j);
       j = i;
     }

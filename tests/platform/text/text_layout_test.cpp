@@ -162,6 +162,20 @@ TEST_F(TextLayoutTest, ShapedArabicFillsLinesFromTheRight) {
   EXPECT_EQ(rejoined, visual);
 }
 
+// Arabic and Thai have no italic face: SDL_ttf slants them, and each word measured alone pays for
+// the slant. A line as wide as the whole text still holds all of it, filled from either end.
+TEST_F(TextLayoutTest, ASlantedLineHoldsWhatFitsAsAWhole) {
+  for (const std::string& text : {ShapeArabic("فيديو قصير يضاعف عملاتك ثلاث مرات!", true, true),
+                                  std::string("ดูวิดีโอสั้น ๆ รับเหรียญสามเท่า ขอบคุณที่แชร์")}) {
+    SCOPED_TRACE(text);
+    TextLayoutRequest r = Request(text, 0, 24);
+    r.fontSize = 12;
+    r.style = FontStyle::Italic;
+    r.width = system_.Inspect(r).preferredWidth + 1;
+    EXPECT_EQ(system_.Inspect(r).lines.size(), 1u);
+  }
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesTheInk) {
   const struct {
     TextAnchor anchor;
