@@ -15,12 +15,17 @@ void BuildLanguageChooser(MenuBuild& b, GameObject* card) {
   UiKit& kit = b.kit;
   Languages_Menu* lang = &b.lang;
   GameObject* chooser = b.panels.CardBox(card, "languageContainer", {0, 0}, {0, 0}, Anchor::Stretch());
-  lang->elements["language_title"] = b.panels.Title(chooser, "language_title", lang->EnglishText("language_title"));
+  // The title as the panel kit lays one out, sized from the card the chooser covers.
+  const Vec2 cardSize = card->rectTransform()->sizeDelta;
+  const TextStyle& titleStyle = b.panels.styles().title;
+  const float titleHeight = titleStyle.size * 1.45f;
+  lang->elements["language_title"] =
+      kit.Label("language_title", chooser, lang->EnglishText("language_title"), {0, -kCardInset - 2},
+                {cardSize.x - 2 * (kCardInset + kCloseSide + 4), titleHeight}, titleStyle, Anchor::Top());
   b.panels.CloseButton(chooser, "HideLanguageChoice", [chooser] { chooser->SetActive(false); });
 
   // The view under the title; the list hangs from its top edge and is dragged up and down in it.
-  const Vec2 cardSize = card->rectTransform()->sizeDelta;
-  const float top = kCardInset + b.panels.styles().title.size * 1.45f + 8;
+  const float top = kCardInset + titleHeight + 8;
   const Vec2 viewSize{cardSize.x - 2 * kCardInset - 8, cardSize.y - top - kCardInset - 4};
   Image* view = kit.Box("languageList", chooser, {0, -top}, viewSize, {0, 0, 0, 0.04f}, {}, Anchor::Top());
   view->gameObject()->AddComponent<RectMask>();
