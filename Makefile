@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all build run run-landscape test sanitize bench deps clean
+.PHONY: all build run run-landscape server test sanitize bench deps clean
 
 all: build
 
@@ -18,6 +18,10 @@ run: build
 
 run-landscape: build
 	build/default/app/dunmere $(ARGS)
+
+# The game's web service alone, on http://127.0.0.1:8780 (server/README.md).
+server: build
+	build/default/server/tesselane-server $(ARGS)
 
 test: build
 	@ctest --preset default -j $(JOBS)

@@ -6,6 +6,7 @@
 
 #include "app/host.h"
 #include "app/runner.h"
+#include "app/script_commands.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
 #include "platform/core/time.h"
@@ -53,6 +54,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   int level = 0;
   uint64_t seed = 0;
   std::string board;
+  std::string plugin;
   cli.add_flag("--headless", headless, "Run the scenario runner without a window (needs --script)");
   cli.add_flag("--landscape", opt.landscape, "The landscape build (Dunmere)");
   cli.add_option("--data-dir", opt.dataDir, "The folder for the player's data (default: under $XDG_DATA_HOME)");
@@ -63,6 +65,11 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
   cli.add_option("--level", level, "Open the game screen on this numbered level");
   cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file");
+  cli.add_option("--plugin", plugin,
+                 "The native services plugin: 'house' shows the desktop's house promotions (the default when playing), "
+                 "'silent' only takes calls and leaves the callbacks to the script (the default with --script)")
+      ->check(CLI::IsMember({"house", "silent"}));
+  cli.footer("Scenario scripts: one command a line, # starts a comment.\n" + ScriptUsage());
   CLI11_PARSE(cli, argc, argv);
 
   if (*seedOpt) opt.seed = seed;
@@ -83,6 +90,8 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
     opt.screenH = screen[1];
   }
   opt.headless = headless;
+  // A scripted run, headless or in a window, stays exact: its plugin answers only what the script delivers.
+  opt.housePromotions = plugin.empty() ? script.empty() : plugin == "house";
   if (headless && script.empty()) {
     std::cerr << "--headless needs --script FILE (or - for standard input)\n";
     return 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameServices.h"
+#include "game/SettingsKeys.h"
 
 const std::vector<std::string>& LanguageNames() {
   static const std::vector<std::string> names = {
@@ -19,10 +20,10 @@ bool IsTranslatedLanguage(const std::string& name) {
 
 std::string ResolveLanguage(eng::Engine& e) {
   auto& prefs = Prefs(e);
-  if (prefs.HasKey("language")) return prefs.GetString("language");
+  if (setting::Has(prefs, setting::language)) return setting::Get(prefs, setting::language);
   auto* device = e.service<DeviceInfo>();
   std::string lang = device ? device->language : "Unknown";
   if (lang == "Chinese") lang = "ChineseSimplified";
-  prefs.SetString("language", lang);
+  setting::Set(prefs, setting::language, lang);
   return lang;
 }

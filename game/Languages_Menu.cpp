@@ -2,6 +2,7 @@
 
 #include "game/GameServices.h"
 #include "game/Language.h"
+#include "game/SettingsKeys.h"
 #include "platform/res/resources.h"
 
 namespace {
@@ -130,7 +131,7 @@ void Languages_Menu::ChooseLanguage(const std::string& l) {
   texts_.Load(engine(), l);
   Set_buttons(true);
   if (languageContainer) languageContainer->SetActive(false);
-  Prefs(engine()).SetString("language", l);
+  setting::Set(Prefs(engine()), setting::language, l);
 }
 
 std::string Languages_Menu::Welcome(const std::string& game_title) const {

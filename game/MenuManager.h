@@ -11,6 +11,7 @@
 #include "game/LevelStructure.h"
 #include "game/MenuNavigation.h"
 #include "game/StyleShop.h"
+#include "game/Wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/camera.h"
@@ -32,7 +33,18 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   // The level structure document, by resource name.
   std::string level_str_txt_asset = "Levels/level_structure";
 
-  // panels (children of `stage`, a 320 × 500 window in the middle of `canvas`, or of `canvas`)
+  // The build's layout: the window the sideways panels move in (a panel slides by its width), where
+  // the level buttons of a page stand, and the points the hint hands press (in their panel).
+  struct LevelGrid {
+    int columns = 4, rows = 5;
+    eng::Vec2 first{-105, 165};  // the first button's place on its page
+    eng::Vec2 step{70, -70};     // from one column, and one row, to the next
+  };
+  eng::Vec2 stage_size{320, 500};
+  LevelGrid level_grid;
+  eng::Vec2 hand_intro_aim{50, 0}, hand_mid_intro_aim{50, 100};
+
+  // panels (children of `stage`, the window in the middle of `canvas`, or of `canvas`)
   eng::GameObject *canvas = nullptr, *stage = nullptr;
   eng::GameObject *IntroContainer = nullptr, *MidIntroContainer = nullptr, *EditorContainer = nullptr,
                   *CommunityContainer = nullptr, *CustomizeContainer = nullptr, *OptionContainer = nullptr,
@@ -113,7 +125,8 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   float start_at_level = 1;
   std::array<eng::GameObject*, 2> containersArray{};  // 0: the page on screen, 1: the page leaving
   float step_container = 0, width_background = 0;
-  int current_coins = 0;
+  Wallet wallet;
+  int& current_coins = wallet.coins;  // the live balance
 
   bool rewardedAvailable = false;
   int secondsleft = 0;
@@ -192,8 +205,8 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void OpenDataSettingsBtn();
 
   // =============================== customize
-  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, current_coins); }
-  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, current_coins); }
+  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, wallet); }
+  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, wallet); }
   void CloseBuyMenu(bool play_btn_sound) { shop.CloseBuyMenu(play_btn_sound); }
   void DeactivateTileCheck(const std::string& style) { shop.DeactivateTileCheck(style); }
   void DeactivateBGCheck(const std::string& style) { shop.DeactivateBGCheck(style); }

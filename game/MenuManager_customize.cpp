@@ -2,6 +2,7 @@
 // catalogue and the buy popup behave as on the game screen (StyleShop).
 #include "game/GameServices.h"
 #include "game/MenuManager.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -9,9 +10,9 @@ void MenuManager::DisplayCustomize() {
   if (!nav.Allows(MoveOf(MenuMoveId::ShowCustomize), shop.facing_purchase)) return;
   if (!shop.load_customize) {
     auto& prefs = Prefs(engine());
-    shop.Prepare(prefs.GetString("tile"), prefs.GetString("background"));
-    if (userid && prefs.HasKey("player_id")) {
-      userid->text = "user id: " + prefs.GetString("player_id");
+    shop.Prepare(setting::Get(prefs, setting::tile), setting::Get(prefs, setting::background));
+    if (userid && setting::Has(prefs, setting::player_id)) {
+      userid->text = "user id: " + setting::Get(prefs, setting::player_id);
       userid->gameObject()->SetActive(true);
     }
   }

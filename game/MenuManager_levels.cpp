@@ -93,7 +93,7 @@ void MenuManager::FillLevelContainer(GameObject* page, const ordered_json& data)
       GameObject* button = engine().Instantiate(LevelChoice, &page->transform());
       if (!button) continue;
       button->name = "Level_" + std::to_string(n);
-      Place(button, {70.0f * j - 105, 165.0f - 70 * i});
+      Place(button, level_grid.first + Vec2{level_grid.step.x * j, level_grid.step.y * i});
       if (n > level_count) button->SetActive(false);
       if (n > current_level) continue;  // locked: the template's look, no label, no tap
       if (auto* img = button->GetComponent<Image>()) img->sprite = open_level;

@@ -6,6 +6,9 @@
 #include "game/GameServices.h"
 #include "game/Languages_Menu.h"
 #include "game/MenuManager.h"
+#include "game/SettingsKeys.h"
+#include "game/Switches.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -105,7 +108,7 @@ void MenuManager::StartButton() {
   if (!Go(MenuMoveId::Play)) return;
   HideLevelArrows();
   if (showHandHint) {
-    if (handMidIntro) StartCoroutine(HandHint(handMidIntro, 50, 100, 1), "HandHint");
+    if (handMidIntro) StartCoroutine(HandHint(handMidIntro, hand_mid_intro_aim.x, hand_mid_intro_aim.y, 1), "HandHint");
     showHandHint = false;
   }
 }
@@ -163,9 +166,9 @@ void MenuManager::AcceptCommunityError() { Go(MenuMoveId::CloseCommunityDownload
 
 void MenuManager::DisplayOption() {
   if (!load_options) {
-    auto& prefs = Prefs(engine());
-    if (prefs.GetString("autozoom") == "no" && autoZoomBtn) autoZoomBtn->sprite = SpriteNoZoom;
-    if (prefs.GetString("sound") == "no" && soundBtn) soundBtn->sprite = SpriteNoSound;
+    // The switches draw their state once; from then on each press redraws its own.
+    SwitchPictures{soundBtn, SpriteSound, SpriteNoSound}.Draw(hasSound);
+    SwitchPictures{autoZoomBtn, SpriteZoom, SpriteNoZoom}.Draw(setting::Get(Prefs(engine()), setting::autozoom));
     load_options = true;
   }
   Go(MenuMoveId::ShowOptions);
@@ -181,9 +184,9 @@ void MenuManager::DisplayMsg() {
   // The feed is rebuilt here once the support thread is shown in bubbles.
   if (!Go(MenuMoveId::ShowMessages)) return;
   auto& prefs = Prefs(engine());
-  if (prefs.GetInt("notification") == 1) {
+  if (setting::Get(prefs, setting::notification) == 1) {
     if (notification) notification->SetActive(false);
-    prefs.SetInt("notification", 0);
+    setting::Set(prefs, setting::notification, 0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/MenuManager.h"
 #include "game/MusicManager.h"
 #include "game/PlayerData.h"
+#include "game/SettingsKeys.h"
 #include "game/SupportThread.h"
 #include "game/TodayText.h"
 #include "platform/ui/canvas_scaler.h"
@@ -26,11 +27,13 @@ void MenuManager::Awake() {
     StartSlideTo(CustomizeContainer, customize, "ShowCustomize");
   };
 
-  px_width = 320;
-  px_height = 500;
-  x_per_container = 4;
-  y_per_container = 5;
-  level_per_container = 20;
+  // 320 × 500 and 4 × 5 in portrait; the landscape scene's window is its canvas's width, its pages
+  // five buttons across and four down.
+  px_width = static_cast<int>(stage_size.x);
+  px_height = static_cast<int>(stage_size.y);
+  x_per_container = level_grid.columns;
+  y_per_container = level_grid.rows;
+  level_per_container = x_per_container * y_per_container;
   width_ListOfMsg = 230;
   max_ListOfMsg = 230;
   max_width_msg = 160;
@@ -49,27 +52,26 @@ void MenuManager::Start() {
   minSwipeDist = 40;
   minSwipeTime = 0.1f;
 
-  hasSound = true;
-  if (prefs.GetString("sound") == "no") {
-    hasSound = false;
+  hasSound = setting::Get(prefs, setting::sound);
+  if (!hasSound)
     if (MusicManager* music = MusicManager::Find(engine())) music->Pause();
-  }
 
   today = TodayText(engine());
-  if (gameofthedayImage) gameofthedayImage->sprite = prefs.GetString("gameoftheday") == today ? check : coins_sprite;
+  if (gameofthedayImage)
+    gameofthedayImage->sprite = setting::Get(prefs, setting::gameoftheday) == today ? check : coins_sprite;
 
   // The welcome tutorial runs once per installation; "adwords_conversion" marks it as shown.
-  firstStart_ = !prefs.HasKey("adwords_conversion");
+  firstStart_ = !setting::Get(prefs, setting::adwords_conversion);
   if (!firstStart_) {
-    if (!prefs.HasKey("menu_tutorial")) prefs.SetInt("menu_tutorial", 1);
+    if (!setting::Has(prefs, setting::menu_tutorial)) setting::Set(prefs, setting::menu_tutorial, 1);
     if (canvasTutorial) canvasTutorial->SetActive(false);
     if (canvas) canvas->SetActive(true);
   } else {
     if (canvasTutorial) canvasTutorial->SetActive(true);
     if (canvas) canvas->SetActive(false);
     WelcomeTutorial();
-    prefs.SetInt("menu_tutorial", 0);
-    prefs.SetString("adwords_conversion", "ok");
+    setting::Set(prefs, setting::menu_tutorial, 0);
+    setting::Set(prefs, setting::adwords_conversion);
   }
 
   // Back from a game that started on the own boards or the community panel: open there.
@@ -85,7 +87,7 @@ void MenuManager::Start() {
   }
 
   CreateThreadFile();
-  if (notification) notification->SetActive(prefs.GetInt("notification") == 1);
+  if (notification) notification->SetActive(setting::Get(prefs, setting::notification) == 1);
   // Fetching a pending answer and resending unsent messages come with the support service.
 
   CheckRewardedTime(true);
@@ -115,7 +117,7 @@ void MenuManager::CreateThreadFile() {
   // The welcome names the portrait title in both builds.
   thread["data"][0]["msg"] = lang ? lang->Welcome("Tesselane") : "";
   support_thread::Save(engine(), thread);
-  Prefs(engine()).SetInt("notification", 1);
+  setting::Set(Prefs(engine()), setting::notification, 1);
 }
 
 void MenuManager::WelcomeTutorial() {
@@ -153,10 +155,10 @@ void MenuManager::EntranceAnimation() {
   if (handMidIntro) handMidIntro->gameObject()->SetActive(false);
 
   auto& prefs = Prefs(engine());
-  if (prefs.GetInt("menu_tutorial") == 0) showHandHint = true;
+  if (setting::Get(prefs, setting::menu_tutorial) == 0) showHandHint = true;
   if (showHandHint) {
-    prefs.SetInt("menu_tutorial", 1);
-    if (handIntro) StartCoroutine(HandHint(handIntro, 50, 0, 2), "HandHint");
+    setting::Set(prefs, setting::menu_tutorial, 1);
+    if (handIntro) StartCoroutine(HandHint(handIntro, hand_intro_aim.x, hand_intro_aim.y, 2), "HandHint");
   }
 }
 
@@ -197,16 +199,15 @@ void MenuManager::Set_text_balance(int amount) {
   balance->text = text + "     ";
   if (auto* r = balance->gameObject()->rectTransform()) {
     float preferred = balance->preferredWidth();
-    // The box fits its text, so the placement below puts the text's left end at the bar's left.
+    // The box fits its text; hung by its right end from the bar's right end (the scene), this
+    // placement centres it in the bar.
     if (preferred > 0) r->sizeDelta.x = preferred;
     r->anchoredPosition = {-(250 - preferred) / 2, -10};
   }
 }
 
 int MenuManager::Get_SecurityCheckCoins() const {
-  auto& prefs = Prefs(engine());
-  if (prefs.HasKey("coins")) return std::max(current_coins, prefs.GetInt("coins"));
-  return current_coins;
+  return Wallet::Reconcile(current_coins, Prefs(engine()));
 }
 
 // ---- horizontal swipes on the level pages

@@ -44,7 +44,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
                           Anchor::TopLeft())->gameObject();
   kit.Btn("DisplayOptions", top, {-10, -10}, {44, 44}, "icon_pause", Color::White(), [&b] { b.DisplayOptions(); },
           Anchor::TopRight());
-  b.LevelCountText = text("level", kit.Label("LevelCountText", top, en("level"), {0, -8}, {180, 26}, kCaption, Anchor::Top()));
+  b.LevelCountText = text("level", kit.Label("LevelCountText", top, en("level"), {0, -8}, {180, 28}, kCaption, Anchor::Top()));
   b.timerContainer = kit.Node("timerContainer", top, {0, -36}, {120, 22}, Anchor::Top());
   b.TimerText = kit.Label("TimerText", b.timerContainer, "00:00", {0, 0}, {120, 22}, {16, palette::kCream});
   // The daily board's shrinking reward: the coins left and a bar of the time left.
@@ -222,7 +222,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   CustomizePanel panel = BuildCustomizePanel(
       panels, canvas, b.shop,
       {[&b](const std::string& s) { b.SelectStyle(s); }, [&b] { b.CloseCustomize(); }, [&b](bool snd) { b.CloseBuyMenu(snd); }},
-      en);
+      portrait ? 250 : 400, en);  // the bar the balance line is placed in (Set_text_balance)
   for (const auto& [key, t] : panel.texts) lang->elements[key] = t;
   b.CustomizeContainer = panel.container;
   b.balance = panel.balance;

@@ -26,8 +26,11 @@ struct CustomizeHandlers {
   std::function<void(bool)> closeBuy;
 };
 
-// `english` gives the English text of a catalogue key.
+// The English text of a catalogue key.
+using EnglishTexts = std::function<std::string(const std::string&)>;
+
+// balanceBar: the width its controller places the balance line in (Set_text_balance).
 CustomizePanel BuildCustomizePanel(PanelKit& panels, eng::GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h,
-                                   const std::function<std::string(const std::string&)>& english);
+                                   float balanceBar, const EnglishTexts& english);
 
 }  // namespace scenes

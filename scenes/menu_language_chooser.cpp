@@ -1,5 +1,8 @@
 // The language chooser over the options card: one button per language, each named in its own
 // language, in a list that scrolls.
+#include <algorithm>
+#include <cmath>
+
 #include "game/Language.h"
 #include "scenes/menu_parts.h"
 
@@ -21,12 +24,15 @@ void BuildLanguageChooser(MenuBuild& b, GameObject* card) {
   const float titleHeight = titleStyle.size * 1.45f;
   lang->elements["language_title"] =
       kit.Label("language_title", chooser, lang->EnglishText("language_title"), {0, -kCardInset - 2},
-                {cardSize.x - 2 * (kCardInset + kCloseSide + 4), titleHeight}, titleStyle, Anchor::Top());
+                {cardSize.x - 2 * (kCardInset + b.panels.styles().closeSide + 4), titleHeight}, titleStyle, Anchor::Top());
   b.panels.CloseButton(chooser, "HideLanguageChoice", [chooser] { chooser->SetActive(false); });
 
   // The view under the title; the list hangs from its top edge and is dragged up and down in it.
+  // As many whole rows as the card holds: at rest no row is cut by the view's edges.
   const float top = kCardInset + titleHeight + 8;
-  const Vec2 viewSize{cardSize.x - 2 * kCardInset - 8, cardSize.y - top - kCardInset - 4};
+  const float room = cardSize.y - top - kCardInset - 4, pitch = kRowHeight + kRowGap;
+  const float rows = std::max(1.0f, std::floor((room - kRowGap) / pitch));
+  const Vec2 viewSize{cardSize.x - 2 * kCardInset - 8, rows * pitch + kRowGap};
   Image* view = kit.Box("languageList", chooser, {0, -top}, viewSize, {0, 0, 0, 0.04f}, {}, Anchor::Top());
   view->gameObject()->AddComponent<RectMask>();
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();

@@ -1,8 +1,8 @@
 // The menu scene of both builds: its controller and catalogue, the camera over the wide scrolling
 // background, and the canvas with every panel at its rest position. The sideways panels move in a
-// 320 × 500 window ("stage") in the middle of the canvas that cuts off whatever lies outside it, so
-// the same layout serves the portrait screen (where the window is the screen) and the landscape one
-// (where the background and a hand of tiles show on either side).
+// window ("stage") in the middle of the canvas that cuts off whatever lies outside it: 320 × 500 in
+// portrait, the landscape canvas's own 888 × 500 in landscape, where the panels are laid out across
+// the width.
 #include "scenes/menu_scene.h"
 
 #include "game/Languages_Menu.h"
@@ -86,22 +86,22 @@ void BuildMenuScene(Engine& e, bool portrait) {
   GameObject* canvas = CreateCanvas(e, "canvas", portrait ? kPortraitCanvas : kLandscapeCanvas);
   m->canvas = canvas;
   MenuBuild b{panels, kit, panels.art(), *m, *lang, portrait, canvas, nullptr};
-  if (!portrait) BuildLandscapeWings(b);
-  GameObject* stage = kit.Node("stage", canvas, {0, 0}, {kStageWidth, kStageHeight});
+  GameObject* stage = kit.Node("stage", canvas, {0, 0}, b.stageSize());
   stage->AddComponent<RectMask>();
   b.stage = m->stage = stage;
+  m->stage_size = b.stageSize();
 
   BuildLevelArrows(b);
   BuildIntro(b);
   BuildModeChoice(b);
   BuildBoardPanels(b);
   BuildLevelTemplates(b);
-  BuildHands(b);
 
   auto* bindings = controller->AddComponent<CustomizeBindings>();
   bindings->handlers = {[m](const std::string& s) { m->SelectStyle(s); }, [m] { m->HideCustomize(); },
                         [m](bool sound) { m->CloseBuyMenu(sound); }};
-  CustomizePanel panel = BuildCustomizePanel(panels, canvas, m->shop, bindings->handlers,
+  // The balance line is placed in a bar of 250 units (Set_text_balance).
+  CustomizePanel panel = BuildCustomizePanel(panels, canvas, m->shop, bindings->handlers, 250,
                                              [lang](const std::string& k) { return lang->EnglishText(k); });
   m->CustomizeContainer = panel.container;
   m->balance = panel.balance;

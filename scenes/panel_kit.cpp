@@ -11,12 +11,14 @@ const PanelStyles& StylesFor(bool portrait) {
                                      {15, palette::kInk},
                                      {16, palette::kCream, FontStyle::Bold},
                                      {11, palette::kInk},
-                                     9};
+                                     9,
+                                     30};
   static const PanelStyles kLandscape{{30, palette::kInk, FontStyle::Bold},
                                       {22, palette::kInk},
                                       {22, palette::kCream, FontStyle::Bold},
                                       {17, palette::kInk},
-                                      16};
+                                      16,
+                                      40};
   return portrait ? kPortrait : kLandscape;
 }
 
@@ -49,19 +51,20 @@ Card PanelKit::DimCard(GameObject* parent, const std::string& name, Vec2 cardSiz
 Text* PanelKit::Title(GameObject* card, const std::string& name, const std::string& text) {
   // Between the frame on the left and the close button on the right, kept symmetric so the title
   // stays centred on the card.
-  const float width = card->rectTransform()->sizeDelta.x - 2 * (kCardInset + kCloseSide + 4);
+  const float width = card->rectTransform()->sizeDelta.x - 2 * (kCardInset + styles_.closeSide + 4);
   const float height = styles_.title.size * 1.45f;
   Text* t = ui_.Label(name, card, text, {0, -kCardInset - 2}, {width, height}, styles_.title, Anchor::Top());
   return t;
 }
 
 Button* PanelKit::CloseButton(GameObject* card, const std::string& name, std::function<void()> onClick) {
-  Button* btn = art_.PictureButton(name, card, {-kCardInset - 2, -kCardInset - 2}, {kCloseSide, kCloseSide},
+  const float side = styles_.closeSide;
+  Button* btn = art_.PictureButton(name, card, {-kCardInset - 2, -kCardInset - 2}, {side, side},
                                    "icon_close", palette::kInk, std::move(onClick), StandIn::Disc, Anchor::TopRight());
   if (art_.Has("icon_close"))
     btn->gameObject()->GetComponent<Image>()->color = palette::kInk;  // the white cross, darkened for the card
   else
-    ui_.Label("glyph", btn->gameObject(), "X", {0, 0}, {kCloseSide, kCloseSide}, {15, palette::kCream, FontStyle::Bold});
+    ui_.Label("glyph", btn->gameObject(), "X", {0, 0}, {side, side}, {styles_.smallest + 6, palette::kCream, FontStyle::Bold});
   return btn;
 }
 

@@ -12,15 +12,14 @@ namespace scenes {
 
 // The card picture's frame line runs 9 units inside its edge; what a card holds keeps this far in.
 inline constexpr float kCardInset = 14;
-// The close button's side; it sits kCardInset in from the card's top-right corner.
-inline constexpr float kCloseSide = 30;
 
 // Text sizes of a build. A canvas unit is 1.28 pixels on a 360 × 640 portrait screen and 0.72 on a
 // 640 × 360 landscape one, so the landscape texts take more units to stay readable (11 pixels at
 // the least: portrait 9 units, landscape 16).
 struct PanelStyles {
   TextStyle title, body, button, note;
-  int smallest;  // the smallest font size a text of this build may have
+  int smallest;     // the smallest font size a text of this build may have
+  float closeSide;  // the close button, kCardInset in from the card's top-right corner
 };
 const PanelStyles& StylesFor(bool portrait);
 

@@ -28,6 +28,8 @@ class Input {
   // Every touch, the UI's included.
   const std::vector<Touch>& allTouches() const { return touches_; }
   bool backPressed() const { return back_; }  // the back key went down in this frame
+  // Something in front of the game (a full-screen promotion) took this frame's back key.
+  void TakeBack() { back_ = false; }
   bool keyDown(Key k) const;
   const std::string& typedText() const { return typed_; }  // UTF-8 typed in this frame
 

@@ -232,6 +232,19 @@ float SdlTextSystem::PreferredHeight(const Text& t, float wrapWidth) {
   return static_cast<float>(layout->lines.size()) * LineHeightEm(style) * static_cast<float>(style.fontSize) * spacing;
 }
 
+TextMeasurer::Fit SdlTextSystem::FitAt(const Text& t, float wrapWidth) {
+  Fit f;
+  if (!ready_) return f;
+  const Style style = StyleOf(t.text, t.font, t.fontSize, t.fontStyle, {});
+  const auto layout = LayOut(t.text, style, FiniteOr(wrapWidth, 0));
+  const float size = static_cast<float>(style.fontSize);
+  const float spacing = std::clamp(FiniteOr(t.lineSpacing, 1), 0.0f, 100.0f);
+  f.width = layout->widest * size;
+  f.height = static_cast<float>(layout->lines.size()) * LineHeightEm(style) * size * spacing;
+  f.cutWords = layout->cutWords;
+  return f;
+}
+
 RenderedText SdlTextSystem::Render(const TextLayoutRequest& r) {
   const std::string& language = r.language.empty() ? defaultLanguage_ : r.language;
   std::string key(Capped(r.text));

@@ -65,6 +65,7 @@ class SdlTextSystem : public TextSystem {
   RenderedText Render(const TextLayoutRequest& r) override;
   float PreferredWidth(const Text& t) override;
   float PreferredHeight(const Text& t, float wrapWidth) override;
+  Fit FitAt(const Text& t, float wrapWidth) override;
   void SetDefaultLanguage(const std::string& language) override { defaultLanguage_ = language; }
 
   // The lines and runs a request is laid out into (at its rectangle's width when it wraps).

@@ -123,6 +123,7 @@ class ParagraphLayout {
       }
     }
     if (pieces.empty()) return 1;
+    out_.cutWords = true;
     pieces.push_back(MakeSegment(start, s.end));
     segs_.erase(segs_.begin() + static_cast<std::ptrdiff_t>(seg));
     segs_.insert(segs_.begin() + static_cast<std::ptrdiff_t>(seg), pieces.begin(), pieces.end());

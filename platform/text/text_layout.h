@@ -42,6 +42,7 @@ struct TextLayout {
   std::vector<LaidOutLine> lines;  // top to bottom; an empty text has none
   float widest = 0;                // em
   std::u32string missing;          // characters no installed font has (drawn as boxes)
+  bool cutWords = false;           // a word wider than the line was cut between its clusters
 };
 
 // wrapWidth in em; 0 (or less) lays each paragraph out on one line.

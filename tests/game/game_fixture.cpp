@@ -40,7 +40,10 @@ GameFixture::GameFixture(bool portrait, bool ownLevels)
   e.Provide<BuildInfo>(&build);
   e.Provide<DeviceInfo>(&device);
   e.Provide<UrlOpener>(&opener);
+  e.Provide<ServiceAddress>(&service);
   e.Provide<scenes::ClipLoader>(&clips);
+  plugins.Register("QuorelManager", eng::SilentPluginClass());
+  e.Provide<eng::NativeBridge>(&plugins);
   audio = eng::OpenAudio(e, false);
   e.random().Seed(12345);
   LevelSelection::Reset();
