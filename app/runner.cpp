@@ -361,7 +361,11 @@ std::vector<ScriptCommand> CoreScriptCommands() {
     c.TapAt(c.ToEngine(static_cast<float>(w.Number(1)), static_cast<float>(w.Number(2))));
   };
   auto tapTile = [](ScriptContext& c, const ScriptLine& w) {
-    TapTile(c, static_cast<int>(w.Number(1)), static_cast<int>(w.Number(2)), static_cast<int>(w.Number(3)), "tile");
+    int f = static_cast<int>(w.Number(1)), col = static_cast<int>(w.Number(2)), row = static_cast<int>(w.Number(3));
+    // Where taps aim at grid places rather than tiles (the editor), the point over the place.
+    if (eng::Inspectable* ctl = c.Controller())
+      if (auto p = ctl->ScreenPointOver(f, col, row)) return c.TapAt(*p);
+    TapTile(c, f, col, row, "tile");
   };
   auto back = [](ScriptContext& c, const ScriptLine&) {
     c.engine().input().FeedBack();
@@ -376,7 +380,8 @@ std::vector<ScriptCommand> CoreScriptCommands() {
       {"touch", "touch down|move|up X Y [ID]", "a raw touch in screen pixels", 3, 0, Touch},
       {"tap", "tap X Y", "down, then up on the next frame", 2, 0, tap},
       {"tap_object", "tap_object NAME", "the centre of a shown object or button", 1, 0, TapObject},
-      {"tap_tile", "tap_tile F C R", "the tile at floor F, column C, row R", 3, 0, tapTile},
+      {"tap_tile", "tap_tile F C R", "the tile at floor F, column C, row R (in the editor: that place, tile or not)", 3,
+       0, tapTile},
       {"tap_hint", "tap_hint", "the two tiles of the pair the move search found", 0, 0, TapHint},
       {"tap_solution", "tap_solution [N]", "the solver's winning order (all pairs, or the first N)", 0, 0,
        TapSolution},

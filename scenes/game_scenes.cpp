@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.h"
 
 #include "scenes/base_scene.h"
+#include "scenes/editor_scene.h"
 #include "scenes/kept_objects.h"
 #include "scenes/menu_scene.h"
 
@@ -18,6 +19,7 @@ void RegisterGameScenes(eng::Engine& e, bool portrait) {
   auto menu = withKept(BuildMenuScene);
   e.RegisterScene("base", base);
   e.RegisterScene("main_menu", menu);
+  e.RegisterScene("editor", withKept(BuildEditorScene));
   if (!portrait) {
     e.RegisterScene("base_landscape", base);
     e.RegisterScene("main_menu_landscape", menu);
