@@ -135,6 +135,7 @@ void Languages_Menu::AssignEnglishFields() {
   edit = "Edit";
   publish = "Publish";
   rate = "Rate the app";
+  damaged_board = "This board could not be read. It is kept as it was.";
 }
 
 void Languages_Menu::WriteEnglish() {
