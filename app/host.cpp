@@ -4,6 +4,7 @@
 
 #include "game/GameServices.h"
 #include "game/Language.h"
+#include "game/SettingsKeys.h"
 #include "game/LevelSelection.h"
 #include "game/ServicePages.h"
 #include "platform/audio/open_audio.h"
@@ -111,7 +112,7 @@ bool GameHost::Init(std::string* error) {
   s.build.portrait = !options_.landscape;
   s.device.language = eng::DeviceLanguageName();
   s.opener.open = [](const std::string& url) { return eng::OpenAddress(url); };
-  s.server.url = options_.server;
+  s.server.url = ChooseServiceAddress(options_.server, setting::Get(*prefs_, setting::server_url));
   s.clips.load = [&e](const std::string& path) { return eng::LoadClip(e, path); };
   e.Provide<store::SettingsStore>(prefs_.get());
   e.Provide<store::DataFolder>(data_.get());

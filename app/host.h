@@ -37,7 +37,7 @@ struct HostOptions {
   std::string dataDir;  // empty: the product's folder under $XDG_DATA_HOME
   std::optional<uint64_t> seed;
   std::optional<double> now;  // universal time, seconds since 1970
-  std::string server = "http://127.0.0.1:8780";
+  std::string server;  // empty: the settings store's address, else the default (game/ServiceAddress.h)
   int screenW = 0, screenH = 0;  // 0: the build's reference screen
   // The native services plugin: the desktop's house promotions (a window's default), or one that
   // only takes calls and leaves the callbacks to a script (a headless run's default).

@@ -5,10 +5,14 @@
 #include <iostream>
 
 #include "app/host.h"
+#include "app/local_service.h"
 #include "app/runner.h"
 #include "app/script_commands.h"
+#include "game/GameServices.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
+#include "game/ServiceAddress.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/time.h"
 #include "platform/res/resources.h"
 #include "platform/window/window.h"
@@ -41,6 +45,12 @@ void OpenFirstScene(GameHost& host, int level, const std::string& boardFile, boo
   e.LoadSceneNow(landscape ? "main_menu_landscape" : "main_menu");
 }
 
+std::unique_ptr<LocalService> StartLocalService(GameHost& host, const std::string& program) {
+  if (program.empty()) return nullptr;
+  return LocalService::StartIfNeeded(program, host.engine().service<ServiceAddress>()->url, host.data().root(),
+                                     std::cerr);
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, bool landscapeBuild) {
@@ -60,11 +70,17 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   cli.add_option("--data-dir", opt.dataDir, "The folder for the player's data (default: under $XDG_DATA_HOME)");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed the random source (repeatable deals)");
   cli.add_option("--now", now, "Start the clock at this universal time, YYYY-MM-DDTHH:MM:SS");
-  cli.add_option("--server", opt.server, "Address of the game's web service")->capture_default_str();
+  cli.add_option("--server", opt.server,
+                 std::string("Address of the game's web service (default: the setting \"") +
+                     std::string(setting::server_url.name) + "\", else " + kDefaultServiceAddress + ")");
   cli.add_option("--script", script, "Scenario script to run (headless, or driving the window); '-' reads standard input");
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
   cli.add_option("--level", level, "Open the game screen on this numbered level");
   cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file");
+  std::string localServer;
+  cli.add_option("--local-server", localServer,
+                 "When nothing answers at the service address and it is plain HTTP on this machine, start this "
+                 "tesselane-server there while the game runs, with its data in the player's data folder (make run does)");
   cli.add_option("--plugin", plugin,
                  "The native services plugin: 'house' shows the desktop's house promotions (the default when playing), "
                  "'silent' only takes calls and leaves the callbacks to the script (the default with --script)")
@@ -104,6 +120,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
       std::cerr << error << "\n";
       return 2;
     }
+    auto local = StartLocalService(host, localServer);
     if (script == "-") return RunScript(host, std::cin, "stdin", std::cout, std::cerr);
     std::ifstream in(script);
     if (!in) {
@@ -130,6 +147,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
     return 1;
   }
   host.AttachPainter(&window.painter());
+  auto local = StartLocalService(host, localServer);
   if (!script.empty()) {
     // A script in a window drives the real window loop: its frames are the window's frames.
     std::ifstream in(script);

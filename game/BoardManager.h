@@ -43,7 +43,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   Languages_Board* lang = nullptr;
   int minimum_level_for_ad = 10;
   std::string store_page_url = "market://details?id=com.tesselane.game";
-  std::string share_page_url = "http://127.0.0.1:8780/share_mahjong.php";
+  std::string share_page_path = "/share_mahjong.php";  // on the game's web service
 
   // picture sets of the tile styles
   PictureSet sprite_obj_classic, sprite_obj_gold, sprite_obj_egypt, sprite_obj_usa, sprite_obj_maya,

@@ -6,6 +6,7 @@
 #include "game/Languages_Board.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
+#include "game/ServicePages.h"
 #include "game/SettingsKeys.h"
 #include "game/Switches.h"
 #include "game/SupportThread.h"
@@ -145,7 +146,7 @@ void BoardManager::ConfirmRating() {
 }
 
 void BoardManager::ShareOnWhatsapp() {
-  std::string text = "Download and play Tesselane for free today! " + share_page_url;
+  std::string text = "Download and play Tesselane for free today! " + ServicePageUrl(engine(), share_page_path);
   OpenUrl(engine(), doc::Query("whatsapp://send", {{"text", text}}));
   if (whatsappContainer) whatsappContainer->SetActive(false);
   if (whatsappSharedContainer) whatsappSharedContainer->SetActive(true);

@@ -2,12 +2,8 @@
 // Pages of the game's web service opened in the system browser (the privacy policy, the terms).
 #include <string>
 
+#include "game/ServiceAddress.h"
 #include "platform/core/engine.h"
-
-// The address of the game's web service, "http://host:port" with no path; the app provides it.
-struct ServiceAddress {
-  std::string url;
-};
 
 // The service address followed by the path ("/privacy.php"), or empty when there is no address or
 // it is not a plain web address (http or https, a host, no path, query or credentials of its own).

@@ -28,6 +28,7 @@ std::span<const KeyInfo> AllKeys() {
       {gdprconsent.name, Type::Int},
       {install_date.name, Type::Text},
       {player_id.name, Type::Text},
+      {server_url.name, Type::Text},
   };
   return kKeys;
 }

@@ -65,6 +65,8 @@ inline constexpr IntKey SendMessage{"SendMessage"};    // 1: a message waits to 
 inline constexpr IntKey gdprconsent{"gdprconsent"};    // 1: the data consent was accepted
 inline constexpr TextKey install_date{"install_date"};  // "yyyy-MM-dd", universal time
 inline constexpr TextKey player_id{"player_id"};        // shown on the menu's customize panel; never written
+// ---- the program
+inline constexpr TextKey server_url{"server_url"};  // the web service's address; --server wins; absent: the default
 
 struct KeyInfo {
   std::string_view name;

@@ -55,7 +55,7 @@ void BuildMenuCanvases(MenuBuild& b) {
   m->playBtnTutorial = playHolder;
   Button* play = b.panels.RoundedButton(playHolder, "tutorialStartBtn", {0, 0}, {0, 0}, palette::kGold,
                                         [m] { m->tutorialStartBtn(); }, Anchor::Stretch());
-  b.lang.playTutorial = kit.Label("playTutorial", play->gameObject(), Languages_Menu::EnglishText("playMain"), {0, 2},
+  b.lang.playTutorial = kit.Label("playTutorial", play->gameObject(), b.lang.EnglishText("playMain"), {0, 2},
                                   l.playSize - Vec2{16, 6}, {l.playFont, palette::kInk, FontStyle::Bold});
   Image* black = kit.Box("blackScreenTutorial", tutorial, {0, 0}, {0, 0}, {0, 0, 0, 1}, {}, Anchor::Stretch());
   black->raycastTarget = false;

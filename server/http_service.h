@@ -13,7 +13,7 @@ namespace server {
 
 struct HttpOptions {
   std::string host = "127.0.0.1";
-  int port = 8780;  // 0: any free port (Bind tells which)
+  int port = 0;  // 0: any free port (Bind tells which)
   std::string certFile, keyFile;  // both set: HTTPS
   int threads = 64;
   int timeoutSeconds = 10;      // to read a request, and to write an answer

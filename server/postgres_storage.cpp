@@ -92,7 +92,7 @@ class PostgresStorage final : public Storage {
   // dropped: after a broken link or an aborted transaction it cannot be trusted.
   template <class F>
   auto With(F&& work) {
-    auto db = pool_.Borrow();
+    auto db = Borrow();
     try {
       return work(*db);
     } catch (const StorageError&) {
@@ -100,6 +100,14 @@ class PostgresStorage final : public Storage {
       throw;
     } catch (const std::exception& e) {
       db.MarkBroken();
+      throw StorageError(std::string("PostgreSQL: ") + e.what());
+    }
+  }
+
+  ConnectionPool<PgConnection>::Lease Borrow() {
+    try {
+      return pool_.Borrow();
+    } catch (const std::exception& e) {
       throw StorageError(std::string("PostgreSQL: ") + e.what());
     }
   }

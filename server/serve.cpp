@@ -23,6 +23,10 @@ void SeedIfNew(Storage& storage, const ServeOptions& options, const ThumbnailPai
   std::string path = options.seedFile.empty()
                          ? (std::filesystem::path(options.assetDir) / "community_seed.json").string()
                          : options.seedFile;
+  if (options.seedFile.empty() && !std::filesystem::exists(path)) {
+    std::cerr << "tesselane-server: no seed boards at " << path << "; the community list starts empty\n";
+    return;
+  }
   auto boards = ReadSeedBoards(path, painter, static_cast<std::int64_t>(std::time(nullptr)));
   int stored = storage.SeedIfEmpty(boards);
   if (stored > 0) std::cerr << "tesselane-server: stored " << stored << " community boards from " << path << "\n";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ServiceAddress.h"
 #include "server/http_service.h"
 #include "server/storage.h"
 
@@ -11,7 +12,7 @@ namespace server {
 struct ServeOptions {
   std::string dataDir;  // the SQLite file and anything else kept on this machine
   std::string db;       // --db; empty: the SQLite file in dataDir
-  std::string listen = "127.0.0.1:8780";
+  std::string listen = std::string(kDefaultServiceHost) + ":" + std::to_string(kDefaultServicePort);
   std::string publicUrl;  // empty: the address listened on
   std::string certFile, keyFile;
   int threads = 64;

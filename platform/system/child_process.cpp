@@ -43,6 +43,7 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
   if (options.captureOutput) posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   if (!options.errorFile.empty())
     posix_spawn_file_actions_addopen(&actions, 2, options.errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (!options.workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.workingDir.c_str());
   // The child starts with default signal handling, whatever this process blocks (a server waits for SIGTERM).
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);

@@ -14,6 +14,7 @@ namespace eng {
 struct ChildOptions {
   bool captureOutput = false;  // the child's standard output is read with ReadLine (else it is the parent's)
   std::string errorFile;       // the child's standard error is appended to this file (else it is the parent's)
+  std::string workingDir;      // the folder the child starts in (else the parent's)
 };
 
 class ChildProcess {

@@ -205,8 +205,9 @@ TEST_F(Victory, SharingOpensTheShareTextEscapedAndPaysTheReward) {
   const int before = b->current_coins;
   b->ShareOnWhatsapp();
   ASSERT_EQ(g.opened.size(), 1u);
+  // The share page lies on the game's web service, wherever that is set to be.
   EXPECT_EQ(g.opened[0], "whatsapp://send?text=Download+and+play+Tesselane+for+free+today%21+"
-                         "http%3a%2f%2f127.0.0.1%3a8780%2fshare_mahjong.php");
+                         "https%3a%2f%2fservice.test%2fshare_mahjong.php");
   EXPECT_EQ(b->current_coins, before + 1500);
   EXPECT_EQ(doc::Int(g.ReadPlayerData(), "coins"), before + 1500);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <regex>
 
@@ -11,6 +15,12 @@ using namespace std::chrono_literals;
 
 std::unique_ptr<ServerUnderTest> ServerUnderTest::Start(const std::vector<std::string>& args,
                                                         const std::string& dataDir) {
+  auto s = Launch(args, dataDir);
+  return s && s->WaitReady() ? std::move(s) : nullptr;
+}
+
+std::unique_ptr<ServerUnderTest> ServerUnderTest::Launch(const std::vector<std::string>& args,
+                                                         const std::string& dataDir) {
   auto s = std::unique_ptr<ServerUnderTest>(new ServerUnderTest);
   if (dataDir.empty()) {
     s->ownDir_ = std::make_unique<TempDir>();
@@ -23,23 +33,27 @@ std::unique_ptr<ServerUnderTest> ServerUnderTest::Start(const std::vector<std::s
   std::vector<std::string> argv = {TESSELANE_SERVER, "--listen", "127.0.0.1:0", "--data-dir", s->dataDir_};
   argv.insert(argv.end(), args.begin(), args.end());
   std::string error;
-  s->child_ = eng::ChildProcess::Start(argv, {true, s->errorFile_}, &error);
+  s->child_ = eng::ChildProcess::Start(argv, {true, s->errorFile_, {}}, &error);
   if (!s->child_) {
     ADD_FAILURE() << error;
     return nullptr;
   }
+  return s;
+}
+
+bool ServerUnderTest::WaitReady() {
   // "tesselane-server: listening on http://127.0.0.1:PORT (...)"
   static const std::regex listening(R"(listening on (https?://127\.0\.0\.1:(\d+)))");
-  while (auto line = s->child_->ReadLine(20s)) {
+  while (auto line = child_->ReadLine(30s)) {
     std::smatch m;
     if (std::regex_search(*line, m, listening)) {
-      s->url_ = m[1];
-      s->port_ = std::stoi(m[2]);
-      return s;
+      url_ = m[1];
+      port_ = std::stoi(m[2]);
+      return true;
     }
   }
-  ADD_FAILURE() << "the server did not start: " << s->ErrorOutput();
-  return nullptr;
+  ADD_FAILURE() << "the server did not start: " << ErrorOutput();
+  return false;
 }
 
 ServerUnderTest::~ServerUnderTest() {
@@ -70,7 +84,7 @@ int RunServerCommand(const std::vector<std::string>& args, std::string* out) {
   std::vector<std::string> argv = {TESSELANE_SERVER};
   argv.insert(argv.end(), args.begin(), args.end());
   std::string error;
-  auto child = eng::ChildProcess::Start(argv, {true, {}}, &error);
+  auto child = eng::ChildProcess::Start(argv, {true, {}, {}}, &error);
   if (!child) {
     ADD_FAILURE() << error;
     return -1;
@@ -82,3 +96,17 @@ int RunServerCommand(const std::vector<std::string>& args, std::string* out) {
 }
 
 std::string Escaped(const std::string& text) { return doc::UrlEscape(text); }
+
+int FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  int port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+    port = ntohs(a.sin_port);
+  close(fd);
+  return port;
+}

@@ -17,6 +17,10 @@ class ServerUnderTest {
   // (returning null) when the server does not come up.
   static std::unique_ptr<ServerUnderTest> Start(const std::vector<std::string>& args = {},
                                                 const std::string& dataDir = {});
+  // Start in two halves, for servers that must start side by side: the process, then its start line.
+  static std::unique_ptr<ServerUnderTest> Launch(const std::vector<std::string>& args = {},
+                                                 const std::string& dataDir = {});
+  bool WaitReady();
   ~ServerUnderTest();
 
   const std::string& url() const { return url_; }
@@ -46,6 +50,9 @@ class ServerUnderTest {
 // Runs the server program once with these arguments (a command such as "answer"); its exit status, and its
 // standard output in *out.
 int RunServerCommand(const std::vector<std::string>& args, std::string* out = nullptr);
+
+// A loopback port nothing listens on right now.
+int FreePort();
 
 // The query value the game would send: URL-escaped as the game escapes it.
 std::string Escaped(const std::string& text);

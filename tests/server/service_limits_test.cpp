@@ -81,7 +81,7 @@ TEST(ServiceLimitsTest, SpeaksHttpsWithACertificateAndWritesHttpsAddresses) {
   auto openssl = eng::ChildProcess::Start({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
                                            "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
                                            "-keyout", key, "-out", cert},
-                                          {false, (dir.path() / "openssl.log").string()}, &error);
+                                          {false, (dir.path() / "openssl.log").string(), {}}, &error);
   ASSERT_TRUE(openssl) << error;
   ASSERT_EQ(openssl->WaitFor(std::chrono::seconds(30)), 0);
   auto s = ServerUnderTest::Start({"--seed", "none", "--cert", cert, "--key", key});

@@ -8,7 +8,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const eng::ChildOptions kCapture{true, {}};
+const eng::ChildOptions kCapture{true, {}, {}};
 
 TEST(ChildProcessTest, ReadsOutputLinesAndReportsTheExitStatus) {
   std::string error;
@@ -42,6 +42,13 @@ TEST(ChildProcessTest, StopEndsAProgramThatIgnoresNothingAndKillsOneThatIgnoresT
   ASSERT_TRUE(stubborn) << error;
   ASSERT_EQ(stubborn->ReadLine(5s), "ready");
   EXPECT_EQ(stubborn->Stop(200ms), 128 + SIGKILL);
+}
+
+TEST(ChildProcessTest, StartsInTheFolderAsked) {
+  std::string error;
+  auto child = eng::ChildProcess::Start({"pwd"}, {true, {}, "/tmp"}, &error);
+  ASSERT_TRUE(child) << error;
+  EXPECT_EQ(child->ReadLine(5s), "/tmp");
 }
 
 TEST(ChildProcessTest, AProgramThatDoesNotExistIsReported) {
