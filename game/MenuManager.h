@@ -242,7 +242,11 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void MoveIntro(int dir) { StartSlideBy(IntroContainer, dir, "MoveIntro"); }
   void MoveMidIntro(int dir) { StartSlideBy(MidIntroContainer, dir, "MoveMidIntro"); }
   void MoveContainer(int index, int dir);
+  // The background heads for the place of the panel shown and the page number (dir: the way the
+  // panels go); PlaceBackground puts it there at once.
   void MoveBackground(int dir);
+  void PlaceBackground();
+  float BackgroundPlace() const;
   void MoveNativeAdContainer(int dir) { StartSlideBy(NativeAdContainer, dir, "MoveNativeAdContainer"); }
   void MoveEditor(int dir) { StartSlideBy(EditorContainer, dir, "MoveEditor"); }
   void MoveCommunity(int dir) { StartSlideBy(CommunityContainer, dir, "MoveCommunity"); }
@@ -253,13 +257,14 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void ShowOption(int dir) { StartSlideTo(OptionContainer, {0, -dir * float(px_height)}, "ShowOption"); }
   void ShowMsg(int dir) { StartSlideTo(MsgContainer, {0, -dir * float(px_height)}, "ShowMsg"); }
   void ShowPurchase(int dir) { StartSlideTo(shop.PurchaseContainer, {0, -dir * float(px_height)}, "ShowPurchase"); }
-  eng::Routine BackgroundSlide(eng::Vec3 target);
+  eng::Routine BackgroundSlide();
   eng::Routine MoveObjectToPosition(eng::GameObject* obj, float x, float y, float rate);
   eng::Routine UnfadeBlackScreen(eng::Image* cover);
   eng::Routine ZoomObj(eng::GameObject* obj);
   eng::Routine BtnAnimation(eng::GameObject* obj);
   eng::Routine HandHint(eng::Image* hand, float x, float y, float wait);
   eng::Routine FadeUnfadeHand(eng::Image* hand, bool fadeIn);
+  void EndHandHints();  // stops a hint under way and hides both hands
   eng::Routine ShowMenuMessage(std::string message);
   void WelcomeTutorial();
   void EntranceAnimation();
@@ -291,5 +296,4 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   bool rewardPending_ = false;    // the gift was accepted and waits for its grant
   int swipeFinger_ = -1;          // the touch whose start was recorded
   bool backgroundSliding_ = false;
-  eng::Vec3 backgroundTarget_;
 };
