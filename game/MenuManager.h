@@ -87,6 +87,14 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
 
   // own boards, community
   eng::GameObject* nothing_yet = nullptr;
+  // The own boards' list: its scrolling content, the entry template (a background, a thumbnail
+  // frame, the thumbnail, the preview label, and the Edit, Play and Publish buttons with their
+  // labels, in that order), and the entries of the last build.
+  eng::GameObject* ListOfMahjongs = nullptr;
+  eng::ObjectTemplate MyMahjongEntry;
+  std::vector<eng::GameObject*> ListOfMyBoards;
+  // Set by the scene for its build: an entry's step down the list and the list's width.
+  float my_board_step = 170, my_board_list_width = 250;
   eng::Text* messageCom = nullptr;
 
   // sounds
@@ -166,6 +174,10 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void AcceptCommunityError();
   void LoadEditorData();
   void CreateNewMahjong();
+  void EditMahjong(int game_id);
+  void PlayMyMahjong(int game_id);
+  // The own board's file is there but cannot be read as a board (its entry shows it damaged).
+  bool MyBoardDamaged(int game_id) const;
   void ChoseCommunityCat(const std::string& category);
   void Play_Sound(const std::string& sound);
   void Set_text_balance(int amount);
