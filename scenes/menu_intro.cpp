@@ -181,12 +181,12 @@ const ModeLayout kPortraitModes{{252, 72}, {0, 120}, {0, 40}, {0, -40}, {0, -120
                                 16, -50, 14, 110,
                                 -18, 190, 96, 40,
                                 {46, 58}, {86, 140}};
-// Two by two, within ±333 units (a 4:3 tablet shows them whole too); the notes take two lines.
-const ModeLayout kLandscapeModes{{290, 140}, {-160, 75}, {160, 75}, {-160, -75}, {160, -75},
-                                 28, 20, 22, 28, -28, 40, 58,
-                                 26, -70, 40, 170,
-                                 -22, 242, 122, 44,
-                                 {64, 80}, {-50, 60}};
+// Two by two across the width (a 16:10 tablet shows them whole too); the notes take two lines.
+const ModeLayout kLandscapeModes{{340, 150}, {-185, 86}, {185, 86}, {-185, -86}, {185, -86},
+                                 30, 20, 22, 28, -26, 44, 58,
+                                 26, -70, 40, 180,
+                                 -32, 256, 126, 60,
+                                 {64, 80}, {-44, 126}};
 
 }  // namespace
 
