@@ -12,21 +12,10 @@ namespace scenes {
 
 namespace {
 
-const char* DisplayName(const std::string& id) {
-  static const std::map<std::string, const char*> names = {
-      {"classic", "Classic"}, {"gold", "Gold"},       {"egypt", "Egypt"},     {"usa", "USA"},
-      {"maya", "Maya"},       {"numbers", "Numbers"}, {"casino", "Casino"},   {"pirates", "Pirates"},
-      {"emerald", "Emerald"}, {"emoji", "Emoji"},     {"flags", "Flags"},     {"green", "Green"},
-      {"red", "Red"},         {"wood", "Wood"},       {"blue", "Blue"},       {"white", "White"}};
-  auto it = names.find(id);
-  return it == names.end() ? "" : it->second;
-}
-
 // One part of the catalogue: a heading over a grid of cells, each a preview button with its price
 // and its name under it.
 struct Section {
-  const char* key;
-  const char* heading;
+  const char* key;  // the heading's catalogue key
   bool tiles;
   float x;               // the middle of the section across the card
   float headingY, gridY;  // below the card's top edge
@@ -56,25 +45,25 @@ struct CustomizeLayout {
 // Portrait: tile styles four across in three rows, the backgrounds five across under them.
 const CustomizeLayout kPortraitCustomize{
     {272, 488}, 50, 15, 16, 11, 10, 11,
-    {{"tiles_style", "Tiles style", true, 0, 78, 102, 4, {60, 84}, {48, 50}},
-     {"backgrounds", "Backgrounds", false, 0, 356, 380, 5, {48, 74}, {42, 44}}},
+    {{"tiles_style", true, 0, 78, 102, 4, {60, 84}, {48, 50}},
+     {"backgrounds", false, 0, 356, 380, 5, {48, 74}, {42, 44}}},
     {0, -466}, 240,
     {264, 300}, {-85, 40}, {52, 42}, {130, 40}, 13, 20, {52, 6}, {136, 30}, {0, -94}, {180, 48}, 15, 13};
 // Landscape: tile styles four across on the left, the backgrounds three across on the right, the
 // player id under them.
 const CustomizeLayout kLandscapeCustomize{
     {660, 496}, 62, 20, 20, 16, 16, 16,
-    {{"tiles_style", "Tiles style", true, -132, 92, 122, 4, {92, 118}, {70, 70}},
-     {"backgrounds", "Backgrounds", false, 196, 92, 122, 3, {80, 118}, {64, 64}}},
+    {{"tiles_style", true, -132, 92, 122, 4, {92, 118}, {70, 70}},
+     {"backgrounds", false, 196, 92, 122, 3, {80, 118}, {64, 64}}},
     {196, -400}, 230,
     {520, 360}, {-155, 80}, {100, 64}, {280, 34}, 20, 30, {100, 22}, {280, 46}, {0, -112}, {280, 64}, 22, 20};
 
 const Anchor kTopCentre{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}};
 
 void BuildSection(UiKit& kit, GameObject* card, const CustomizeLayout& l, const Section& sec, StyleShop& shop,
-                  const CustomizeHandlers& h) {
+                  const CustomizeHandlers& h, const EnglishTexts& english, CustomizePanel& p) {
   const float lineH = l.headingFont * 1.45f;
-  kit.Label(sec.key, card, sec.heading, {sec.x, -sec.headingY - lineH / 2}, {sec.columns * sec.cell.x, lineH},
+  p.texts[sec.key] = kit.Label(sec.key, card, english(sec.key), {sec.x, -sec.headingY - lineH / 2}, {sec.columns * sec.cell.x, lineH},
             {l.headingFont, palette::kInk, FontStyle::Bold}, kTopCentre);
   int count = 0;
   for (auto& item : kCatalogue) count += item.tile == sec.tiles;
@@ -102,9 +91,10 @@ void BuildSection(UiKit& kit, GameObject* card, const CustomizeLayout& l, const 
     Image* marker = kit.Box("marker", o, {sec.preview.x / 2 - mark / 2 - 1, sec.preview.y / 2 - mark / 2 - 1},
                             {mark, mark}, Color::White(), item.price == 0 ? "check" : "lock");
     if (item.price == 0) marker->sprite = shop.check;
-    Text* name = kit.Label("name", o, DisplayName(id), {0, below - priceH - nameH / 2}, {sec.cell.x - 4, nameH},
+    Text* name = kit.Label("name", o, english(id), {0, below - priceH - nameH / 2}, {sec.cell.x - 4, nameH},
                            {l.nameFont, palette::kInk});
     name->wrap = false;
+    p.texts[id] = name;
     shop.buttons[id] = o;
     ++i;
   }
@@ -113,7 +103,7 @@ void BuildSection(UiKit& kit, GameObject* card, const CustomizeLayout& l, const 
 }  // namespace
 
 CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleShop& shop, const CustomizeHandlers& h,
-                                   float balanceBar) {
+                                   float balanceBar, const EnglishTexts& english) {
   UiKit& kit = panels.ui();
   const CustomizeLayout& l = panels.portrait() ? kPortraitCustomize : kLandscapeCustomize;
   CustomizePanel p;
@@ -121,7 +111,7 @@ CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleSh
   p.container = customize.layer;
   GameObject* card = customize.card;
   panels.CloseButton(card, "HideCustomize", h.close);
-  panels.Title(card, "customize", "Customize");
+  p.texts["customize"] = panels.Title(card, "customize", english("customize"));
 
   // The balance under the title. Its controller gives the text's box the text's width and puts it at
   // x = -(bar - width) / 2; hung by its right end from the bar's right end, the text stays centred
@@ -137,7 +127,7 @@ CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleSh
           {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}});
 
   shop.check = kit.Sprite("check");
-  for (const Section& sec : l.sections) BuildSection(kit, card, l, sec, shop, h);
+  for (const Section& sec : l.sections) BuildSection(kit, card, l, sec, shop, h, english, p);
   p.userid = kit.Label("userid", card, "", l.userid, {l.useridWidth, l.idFont * 1.45f}, {l.idFont, palette::kInk},
                        kTopCentre);
   p.userid->wrap = false;
@@ -151,20 +141,21 @@ CustomizePanel BuildCustomizePanel(PanelKit& panels, GameObject* canvas, StyleSh
   shop.PurchaseContainer = p.purchase;
   shop.new_item_parent = kit.Node("newItemSlot", pc, l.itemSlot, {0, 0});
   panels.CloseButton(pc, "CloseBuyMenu", [closeBuy = h.closeBuy] { closeBuy(true); });
-  panels.Title(pc, "buy_item", "Buy item");
-  kit.Label("your_current_balance", pc, "Your current balance:", l.balanceText, l.balanceTextSize,
+  p.texts["buy_item"] = panels.Title(pc, "buy_item", english("buy_item"));
+  p.texts["your_current_balance"] = kit.Label("your_current_balance", pc, english("your_current_balance"), l.balanceText, l.balanceTextSize,
             {l.balanceTextFont, palette::kInk});
   shop.coin_count_buy_menu = kit.Label("coin_count_buy_menu", pc, "0", l.count, l.countSize,
                                        {l.countFont, palette::kInk, FontStyle::Bold});
   shop.coin_count_buy_menu->wrap = false;
   const float tooLowH = l.tooLowFont * 1.45f, playMoreH = l.playMoreFont * 1.45f;
   shop.no_purchase = kit.Node("no_purchase", pc, l.buy, {l.popup.x - 2 * kCardInset, tooLowH + playMoreH});
-  kit.Label("balance_too_low", shop.no_purchase, "Your balance is too low.", {0, playMoreH / 2},
+  p.texts["balance_too_low"] = kit.Label("balance_too_low", shop.no_purchase, english("balance_too_low"), {0, playMoreH / 2},
             {l.popup.x - 2 * kCardInset, tooLowH}, {l.tooLowFont, palette::kRed, FontStyle::Bold});
-  kit.Label("play_more_or", shop.no_purchase, "Play more to get coins", {0, -tooLowH / 2},
+  p.texts["play_more_or"] = kit.Label("play_more_or", shop.no_purchase, english("play_more_or"), {0, -tooLowH / 2},
             {l.popup.x - 2 * kCardInset, playMoreH}, {l.playMoreFont, palette::kInk});
   shop.no_purchase->SetActive(false);
-  shop.purchaseBtn = panels.TextButton(pc, "purchaseBtn", "Buy upgrade", l.buy, l.buySize, nullptr, palette::kJade);
+  shop.purchaseBtn = panels.TextButton(pc, "purchaseBtn", english("buy_upgrade"), l.buy, l.buySize, nullptr, palette::kJade);
+  p.texts["buy_upgrade"] = PanelKit::LabelOf(shop.purchaseBtn);
   return p;
 }
 

@@ -5,13 +5,13 @@ using namespace eng;
 namespace scenes {
 
 Text* MenuBuild::Key(const std::string& key, GameObject* parent, Vec2 pos, Vec2 size, TextStyle style, Anchor a) {
-  Text* t = kit.Label(key, parent, Languages_Menu::EnglishText(key), pos, size, style, a);
+  Text* t = kit.Label(key, parent, lang.EnglishText(key), pos, size, style, a);
   lang.elements[key] = t;
   return t;
 }
 
 Text* MenuBuild::KeyTitle(const std::string& key, GameObject* card) {
-  Text* t = panels.Title(card, key, Languages_Menu::EnglishText(key));
+  Text* t = panels.Title(card, key, lang.EnglishText(key));
   lang.elements[key] = t;
   return t;
 }

@@ -22,7 +22,7 @@ struct CanvasesLayout {
 const CanvasesLayout kPortraitCanvases{{0, 60}, {300, 280}, 30, 270, -54, 46, {0, -140}, {214, 68}, 30, 22,
                                        {272, 58}, 12};
 const CanvasesLayout kLandscapeCanvases{{0, 70}, {600, 300}, 40, 400, -60, 60, {0, -150}, {300, 84}, 40, 30,
-                                        {720, 76}, 20};
+                                        {640, 76}, 20};
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void BuildMenuCanvases(MenuBuild& b) {
   m->playBtnTutorial = playHolder;
   Button* play = b.panels.RoundedButton(playHolder, "tutorialStartBtn", {0, 0}, {0, 0}, palette::kGold,
                                         [m] { m->tutorialStartBtn(); }, Anchor::Stretch());
-  b.lang.playTutorial = kit.Label("playTutorial", play->gameObject(), Languages_Menu::EnglishText("playMain"), {0, 2},
+  b.lang.playTutorial = kit.Label("playTutorial", play->gameObject(), b.lang.EnglishText("playMain"), {0, 2},
                                   l.playSize - Vec2{16, 6}, {l.playFont, palette::kInk, FontStyle::Bold});
   Image* black = kit.Box("blackScreenTutorial", tutorial, {0, 0}, {0, 0}, {0, 0, 0, 1}, {}, Anchor::Stretch());
   black->raycastTarget = false;

@@ -50,6 +50,7 @@ void BuildBoardPanels(MenuBuild& b) {
               [m] { m->CreateNewMahjong(); });
   m->nothing_yet = b.Key("nothing_yet", own, l.nothing, l.nothingSize, st.body)->gameObject();
   m->nothing_yet->SetActive(false);
+  BuildOwnBoardsList(b, own);
 
   GameObject* com = SidePanel(b, l, "CommunityContainer", "community", "CloseCommunityMode",
                               [m] { m->CloseCommunityMode(); }, &m->CommunityContainer);
@@ -115,24 +116,14 @@ void BuildOptionsPanel(MenuBuild& b) {
   b.KeyButton("ShowLanguageChoice", "languageBtn", card, {0, y}, l.buttonSize, palette::kButton, st.button,
               [lang] { lang->ShowLanguageChoice(); });
   y -= l.buttonGap;
-  b.panels.TextButton(card, "RateTheApp", "Rate the app", {0, y}, l.buttonSize, [m] { m->RateTheApp(); });
+  b.lang.elements["rate"] = PanelKit::LabelOf(
+      b.panels.TextButton(card, "RateTheApp", b.lang.EnglishText("rate"), {0, y}, l.buttonSize, [m] { m->RateTheApp(); }));
   y -= l.buttonGap;
-  b.panels.TextButton(card, "OpenDataSettingsBtn", "Privacy settings", {0, y}, l.buttonSize,
-                      [m] { m->OpenDataSettingsBtn(); }, kGrey);
+  b.lang.elements["privacy_settings"] = PanelKit::LabelOf(
+      b.panels.TextButton(card, "OpenDataSettingsBtn", b.lang.EnglishText("privacy_settings"), {0, y}, l.buttonSize,
+                          [m] { m->OpenDataSettingsBtn(); }, kGrey));
 
-  // The language chooser covers the panel's card; one button per language that is ready.
-  GameObject* chooser = b.panels.CardBox(card, "languageContainer", {0, 0}, {0, 0}, Anchor::Stretch());
-  b.panels.Title(chooser, "languageTitle", "Language");
-  GameObject* closeChooser = b.panels.CloseButton(chooser, "HideLanguageChoice", {})->gameObject();
-  closeChooser->GetComponent<Button>()->AddListener([chooser] { chooser->SetActive(false); });
-  y = l.toggleY + l.toggleSide / 2;
-  for (const std::string& name : Languages_Menu::ReadyLanguages()) {
-    b.panels.TextButton(chooser, "ChooseLanguage_" + name, name, {0, y}, l.buttonSize,
-                        [lang, name] { lang->ChooseLanguage(name); });
-    y -= l.buttonGap;
-  }
-  chooser->SetActive(false);
-  b.lang.languageContainer = chooser;
+  BuildLanguageChooser(b, card);
 }
 
 void BuildMessagesPanel(MenuBuild& b) {
@@ -186,12 +177,16 @@ void BuildRewardedPanel(MenuBuild& b) {
   m->rewardedLoading = answer("rewarded_loading", l.loadingFont, 1, {0, palette::kInk});
   m->rewardedResult = answer("rewarded_won", l.resultFont, 1, {0, palette::kJade, FontStyle::Bold});
   m->rewardedFourth = answer("rewarded_not_available", l.unavailableFont, 2, {0, palette::kInk});
-  m->rewardedWatchBtn = b.panels.TextButton(card, "PlayRewarded", "Watch", l.button, l.watchSize,
-                                            [m] { m->PlayRewarded(); }, palette::kGold,
-                                            {l.buttonFont, palette::kInk, FontStyle::Bold})->gameObject();
-  m->rewardedOkBtn = b.panels.TextButton(card, "CloseRewardedOption", "OK", l.button, l.okSize,
-                                         [m] { m->CloseRewardedOption(); }, palette::kJade,
-                                         {l.buttonFont, palette::kCream, FontStyle::Bold})->gameObject();
+  Button* watch = b.panels.TextButton(card, "PlayRewarded", b.lang.EnglishText("watch"), l.button, l.watchSize,
+                                      [m] { m->PlayRewarded(); }, palette::kGold,
+                                      {l.buttonFont, palette::kInk, FontStyle::Bold});
+  b.lang.elements["watch"] = PanelKit::LabelOf(watch);
+  m->rewardedWatchBtn = watch->gameObject();
+  Button* ok = b.panels.TextButton(card, "CloseRewardedOption", b.lang.EnglishText("ok"), l.button, l.okSize,
+                                   [m] { m->CloseRewardedOption(); }, palette::kJade,
+                                   {l.buttonFont, palette::kCream, FontStyle::Bold});
+  b.lang.elements["ok"] = PanelKit::LabelOf(ok);
+  m->rewardedOkBtn = ok->gameObject();
   for (GameObject* o : {m->rewardedLoading, m->rewardedResult, m->rewardedFourth, m->rewardedOkBtn}) o->SetActive(false);
   panel->SetActive(false);
 }

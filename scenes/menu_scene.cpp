@@ -59,16 +59,7 @@ void BuildCameraAndBackground(Engine& e, MenuManager& m) {
 }
 
 void AdoptCustomizeTexts(MenuBuild& b, const CustomizePanel& panel) {
-  for (const char* key : {"customize", "tiles_style", "backgrounds"})
-    if (GameObject* o = panel.container->FindDescendant(key)) b.lang.elements[key] = o->GetComponent<Text>();
-  for (const char* key : {"buy_item", "your_current_balance", "balance_too_low", "play_more_or"})
-    if (GameObject* o = panel.purchase->FindDescendant(key)) b.lang.elements[key] = o->GetComponent<Text>();
-  if (GameObject* o = panel.purchase->FindDescendant("purchaseBtnLabel")) b.lang.elements["buy_upgrade"] = o->GetComponent<Text>();
-  for (auto& item : kCatalogue) {
-    auto it = b.m.shop.buttons.find(item.id);
-    if (it == b.m.shop.buttons.end()) continue;
-    if (GameObject* name = it->second->FindDescendant("name")) b.lang.elements[item.id] = name->GetComponent<Text>();
-  }
+  for (const auto& [key, t] : panel.texts) b.lang.elements[key] = t;
 }
 
 }  // namespace
@@ -110,7 +101,8 @@ void BuildMenuScene(Engine& e, bool portrait) {
   bindings->handlers = {[m](const std::string& s) { m->SelectStyle(s); }, [m] { m->HideCustomize(); },
                         [m](bool sound) { m->CloseBuyMenu(sound); }};
   // The balance line is placed in a bar of 250 units (Set_text_balance).
-  CustomizePanel panel = BuildCustomizePanel(panels, canvas, m->shop, bindings->handlers, 250);
+  CustomizePanel panel = BuildCustomizePanel(panels, canvas, m->shop, bindings->handlers, 250,
+                                             [lang](const std::string& k) { return lang->EnglishText(k); });
   m->CustomizeContainer = panel.container;
   m->balance = panel.balance;
   m->balance->wrap = false;  // its box is fitted to the text, trailing spaces included

@@ -202,7 +202,7 @@ std::shared_ptr<const text::TextLayout> SdlTextSystem::LayOut(const std::string&
   AppendBytes(key, wrapEm);
   if (const auto* hit = layouts_.Find(key)) return *hit;
   LayoutShaper shaper(*this, style, kLayoutPixels);
-  auto layout = std::make_shared<const text::TextLayout>(text::LayOutText(DecodeCapped(utf8), wrapEm, shaper));
+  auto layout = std::make_shared<const text::TextLayout>(text::LayOutText(DecodeCapped(utf8), wrapEm, shaper, breaks_));
   size_t cost = key.size() + sizeof(text::TextLayout);
   for (const auto& line : layout->lines) {
     cost += sizeof(line);

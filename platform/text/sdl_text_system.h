@@ -94,6 +94,7 @@ class SdlTextSystem : public TextSystem {
   bool ready_ = false;
   std::string defaultLanguage_;
   std::unordered_map<std::string, float> runWidths_;  // face id + run → em
+  text::LineBreaker breaks_;
   text::LruCache<std::shared_ptr<const text::TextLayout>> layouts_;
   text::LruCache<RenderedText> pictures_;
   uint64_t hits_ = 0, misses_ = 0;

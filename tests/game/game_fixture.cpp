@@ -23,6 +23,9 @@ GameFixture::GameFixture(bool portrait, bool ownLevels)
   if (ownLevels) {
     std::filesystem::create_directories(assets / "Levels");
     std::filesystem::create_directories(assets / "Levels_landscape");
+    // The screens' texts are the shipped ones.
+    std::filesystem::create_directory_symlink(std::filesystem::path(eng::Resources::DefaultAssetDir()) / "languages",
+                                              assets / "languages");
   }
   data = std::make_unique<store::DataFolder>(dir);
   build.portrait = portrait;

@@ -26,7 +26,8 @@
 class GameFixture {
  public:
   // ownLevels: the level files come from AddLevel in a folder of the test's own instead of the
-  // shipped ones (pictures and sounds are then missing, which the rules do not need).
+  // shipped ones (pictures and sounds are then missing, which the rules do not need; the language
+  // files are the shipped ones).
   explicit GameFixture(bool portrait = true, bool ownLevels = false);
   ~GameFixture();
 
