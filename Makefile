@@ -13,10 +13,15 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
-run: build
+# Only the program that is played, not the tests and benchmarks: a newcomer plays sooner.
+run: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target tesselane -j $(JOBS)
 	build/default/app/tesselane $(ARGS)
 
-run-landscape: build
+run-landscape: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target dunmere -j $(JOBS)
 	build/default/app/dunmere $(ARGS)
 
 test: build
