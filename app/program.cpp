@@ -11,6 +11,7 @@
 #include "game/LevelStructure.h"
 #include "platform/core/time.h"
 #include "platform/res/resources.h"
+#include "platform/window/graphics_device.h"
 #include "platform/window/window.h"
 
 namespace app {
@@ -73,6 +74,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   int level = 0;
   uint64_t seed = 0;
   std::string board;
+  std::string renderer = "auto";
   cli.add_flag("--headless", headless, "Run the scenario runner without a window (needs --script)");
   cli.add_flag("--landscape", opt.landscape, "The landscape build (Dunmere)");
   cli.add_option("--data-dir", opt.dataDir, "The folder for the player's data (default: under $XDG_DATA_HOME)");
@@ -82,6 +84,11 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   cli.add_option("--script", script, "Scenario script to run (headless, or driving the window); '-' reads standard input");
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
   cli.add_option("--level", level, "Open the game screen on this numbered level (with --script too)");
+  cli.add_option("--renderer", renderer,
+                 "How the window draws: accelerated, software, or auto (software when the machine has no graphics "
+                 "device)")
+      ->check(CLI::IsMember({"auto", "accelerated", "software"}))
+      ->capture_default_str();
   cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file (with --script too)");
   CLI11_PARSE(cli, argc, argv);
 
@@ -136,6 +143,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   // The landscape canvas is 500 units high; a 576-pixel window shows its texts at a readable size.
   wo.width = opt.screenW > 0 ? opt.screenW : (opt.landscape ? 1024 : 360);
   wo.height = opt.screenH > 0 ? opt.screenH : (opt.landscape ? 576 : 640);
+  wo.software = renderer == "software" || (renderer == "auto" && !eng::HasGraphicsDevice());
   eng::Window window(wo);
   std::string error;
   if (!window.Open(&error)) {
