@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all build run run-landscape test sanitize bench deps clean
+.PHONY: all build run run-landscape server test sanitize bench deps clean
 
 all: build
 
@@ -13,16 +13,26 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
-# Only the program that is played, not the tests and benchmarks: a newcomer plays sooner.
+# The game starts a local tesselane-server for its community and support panels when none answers at its
+# service address (--local-server); it stops with the game.
+LOCAL_SERVER = --local-server build/default/server/tesselane-server
+
+# Only the programs that are run, not the tests and benchmarks: a newcomer plays sooner.
 run: deps
 	@cmake --preset default >/dev/null
-	@cmake --build --preset default --target tesselane -j $(JOBS)
-	build/default/app/tesselane $(ARGS)
+	@cmake --build --preset default --target tesselane tesselane-server -j $(JOBS)
+	build/default/app/tesselane $(LOCAL_SERVER) $(ARGS)
 
 run-landscape: deps
 	@cmake --preset default >/dev/null
-	@cmake --build --preset default --target dunmere -j $(JOBS)
-	build/default/app/dunmere $(ARGS)
+	@cmake --build --preset default --target dunmere tesselane-server -j $(JOBS)
+	build/default/app/dunmere $(LOCAL_SERVER) $(ARGS)
+
+# The game's web service alone, on http://127.0.0.1:8780 (server/README.md).
+server: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target tesselane-server -j $(JOBS)
+	build/default/server/tesselane-server $(ARGS)
 
 test: build
 	@ctest --preset default -j $(JOBS)

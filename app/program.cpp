@@ -6,9 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/host.h"
+#include "app/local_service.h"
 #include "app/runner.h"
+#include "app/script_commands.h"
+#include "game/GameServices.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
+#include "game/ServiceAddress.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/time.h"
 #include "platform/res/resources.h"
 #include "platform/window/graphics_device.h"
@@ -61,6 +66,12 @@ void OpenFirstScene(GameHost& host, const FirstBoard& first, bool landscape, boo
   if (menuByDefault) e.LoadSceneNow(landscape ? "main_menu_landscape" : "main_menu");
 }
 
+std::unique_ptr<LocalService> StartLocalService(GameHost& host, const std::string& program) {
+  if (program.empty()) return nullptr;
+  return LocalService::StartIfNeeded(program, host.engine().service<ServiceAddress>()->url, host.data().root(),
+                                     std::cerr);
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, bool landscapeBuild) {
@@ -75,21 +86,33 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   uint64_t seed = 0;
   std::string board;
   std::string renderer = "auto";
+  std::string plugin;
   cli.add_flag("--headless", headless, "Run the scenario runner without a window (needs --script)");
   cli.add_flag("--landscape", opt.landscape, "The landscape build (Dunmere)");
   cli.add_option("--data-dir", opt.dataDir, "The folder for the player's data (default: under $XDG_DATA_HOME)");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed the random source (repeatable deals)");
   cli.add_option("--now", now, "Start the clock at this universal time, YYYY-MM-DDTHH:MM:SS");
-  cli.add_option("--server", opt.server, "Address of the game's web service")->capture_default_str();
+  cli.add_option("--server", opt.server,
+                 std::string("Address of the game's web service (default: the setting \"") +
+                     std::string(setting::server_url.name) + "\", else " + kDefaultServiceAddress + ")");
   cli.add_option("--script", script, "Scenario script to run (headless, or driving the window); '-' reads standard input");
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
   cli.add_option("--level", level, "Open the game screen on this numbered level (with --script too)");
+  cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file (with --script too)");
   cli.add_option("--renderer", renderer,
                  "How the window draws: accelerated, software, or auto (software when the machine has no graphics "
                  "device)")
       ->check(CLI::IsMember({"auto", "accelerated", "software"}))
       ->capture_default_str();
-  cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file (with --script too)");
+  std::string localServer;
+  cli.add_option("--local-server", localServer,
+                 "When nothing answers at the service address and it is plain HTTP on this machine, start this "
+                 "tesselane-server there while the game runs, with its data in the player's data folder (make run does)");
+  cli.add_option("--plugin", plugin,
+                 "The native services plugin: 'house' shows the desktop's house promotions (the default when playing), "
+                 "'silent' only takes calls and leaves the callbacks to the script (the default with --script)")
+      ->check(CLI::IsMember({"house", "silent"}));
+  cli.footer("Scenario scripts: one command a line, # starts a comment.\n" + ScriptUsage());
   CLI11_PARSE(cli, argc, argv);
 
   if (*seedOpt) opt.seed = seed;
@@ -110,6 +133,8 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
     opt.screenH = screen[1];
   }
   opt.headless = headless;
+  // A scripted run, headless or in a window, stays exact: its plugin answers only what the script delivers.
+  opt.housePromotions = plugin.empty() ? script.empty() : plugin == "house";
   if (headless && script.empty()) {
     std::cerr << "--headless needs --script FILE (or - for standard input)\n";
     return 2;
@@ -127,6 +152,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
       std::cerr << error << "\n";
       return 2;
     }
+    auto local = StartLocalService(host, localServer);
     std::ifstream in(script);
     if (!in && script != "-") {
       std::cerr << "cannot read the script " << script << "\n";
@@ -156,6 +182,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
     return 1;
   }
   host.AttachPainter(&window.painter());
+  auto local = StartLocalService(host, localServer);
   if (!script.empty()) {
     // A script in a window drives the real window loop: its frames are the window's frames.
     std::ifstream in(script);

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/board_kind.h"
 #include "game/rules/board_layout.h"
+#include "game/rules/victory.h"
 #include "game/StyleShop.h"
+#include "game/Wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/inspect.h"
@@ -40,7 +43,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   Languages_Board* lang = nullptr;
   int minimum_level_for_ad = 10;
   std::string store_page_url = "market://details?id=com.tesselane.game";
-  std::string share_page_url = "http://127.0.0.1:8780/share_mahjong.php";
+  std::string share_page_path = "/share_mahjong.php";  // on the game's web service
 
   // picture sets of the tile styles
   PictureSet sprite_obj_classic, sprite_obj_gold, sprite_obj_egypt, sprite_obj_usa, sprite_obj_maya,
@@ -89,6 +92,8 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   // ---- the hand-off record's copies
   int level = 0, game_id = 0;
   bool game_of_the_day = false, is_mahjong = false, is_comMahjong = false;
+  // What the board is, set once when the screen opens; the three flags above agree with it.
+  BoardKind board_kind = BoardKind::Numbered;
 
   // ---- play state
   bool selected = false;
@@ -97,7 +102,9 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   bool game_has_been_hinted = false, game_has_been_shuffled = false;
   int hint_f1 = 0, hint_x1 = 0, hint_y1 = 0, hint_f2 = 0, hint_x2 = 0, hint_y2 = 0;
   float timer = 0, target_timer = 0, seconds_per_tile = 4;
-  int rating = 0, current_coins = 0;
+  int rating = 0;
+  Wallet wallet;
+  int& current_coins = wallet.coins;  // the live balance
   bool no_ads = false, showAdmob = false;
   int gameOfTheDayCoins = 0;
   float nextSecond = 0;
@@ -162,7 +169,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   void BackKey();
   void Play_Sound(const std::string& name);
   // The customize button is shown only on numbered levels above 1 that are not the daily board.
-  bool CustomizeAllowed() const { return level > 1 && !game_of_the_day; }
+  bool CustomizeAllowed() const { return AllowsCustomize(board_kind, level); }
 
   // ---- tile styles (the customize panel)
   StyleShop shop;
@@ -170,8 +177,8 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   bool customizeSliding = false;
   void Customize();
   void CloseCustomize();
-  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, current_coins); }
-  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, current_coins); }
+  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, wallet); }
+  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, wallet); }
   void CloseBuyMenu(bool play_btn_sound) { shop.CloseBuyMenu(play_btn_sound); }
   void DeactivateTileCheck(const std::string& style) { shop.DeactivateTileCheck(style); }
   void DeactivateBGCheck(const std::string& style) { shop.DeactivateBGCheck(style); }
@@ -222,4 +229,5 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   eng::AudioSource* mainAudioSource_ = nullptr;
   eng::AudioSource* startAudioSource_ = nullptr;
   std::string todayBeforeWin_;  // "gameoftheday" as it stood before this victory's save
+  StarRating stars_;            // the rating's two earned stars, as the victory panel draws them
 };

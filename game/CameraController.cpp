@@ -4,6 +4,7 @@
 
 #include "game/BoardManager.h"
 #include "game/GameServices.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/engine.h"
 #include "platform/core/renderers.h"
 #include "platform/ui/widgets.h"
@@ -60,7 +61,7 @@ void CameraController::SetCamera() {
 void CameraController::FitBackground() {
   if (!background) return;
   if (auto* mesh = background->GetComponent<MeshRenderer>())
-    mesh->material->mainTexture = BackgroundTexture(Prefs(engine()).GetString("background"));
+    mesh->material->mainTexture = BackgroundTexture(setting::Get(Prefs(engine()), setting::background));
   float s = maxZoom * 2 / 10;
   float t = s * (bg_Camera ? bg_Camera->aspect() : aspect());
   background->transform().setLocalScale(portrait ? Vec3{t, 1, s} : Vec3{s, 1, t});
@@ -193,4 +194,12 @@ Routine CameraController::ProceedToResetCamera() {
 void CameraController::SetBannerPadding() {
   if (hintBtn)
     if (auto* r = hintBtn->rectTransform()) r->anchoredPosition = {-50, 85};
+  if (customizeBtn)
+    if (auto* r = customizeBtn->rectTransform()) r->anchoredPosition = {50, 85};
+  // No tile may lie under the strip or the raised buttons: the board camera draws above the strip,
+  // and the board is framed again in that smaller view.
+  if (m_Camera && m_Camera->viewport.y < kBannerShare) {
+    m_Camera->viewport = {0, kBannerShare, 1, 1 - kBannerShare};
+    SetCamera();
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
+#include "game/SettingsKeys.h"
 #include "platform/doc/lenient.h"
 #include "platform/doc/stored_document.h"
 
@@ -31,7 +32,7 @@ std::optional<ordered_json> Load(eng::Engine& e) {
   DataDir(e).MoveAside(kFile);
   ordered_json fresh = DefaultDocument();
   auto& prefs = Prefs(e);
-  if (prefs.HasKey("coins")) fresh["coins"] = std::to_string(prefs.GetInt("coins"));
+  if (setting::Has(prefs, setting::coins)) fresh["coins"] = std::to_string(setting::Get(prefs, setting::coins));
   Save(e, fresh);
   // After any notice already waiting (a damaged settings file): the menu shows one line after the other.
   std::string& message = LevelSelection::menu_message;
@@ -42,15 +43,6 @@ std::optional<ordered_json> Load(eng::Engine& e) {
 
 void RaiseTo(ordered_json& obj, const std::string& key, int value) {
   if (!doc::Has(obj, key) || doc::Int(obj, key) < value) obj[key] = std::to_string(value);
-}
-
-void GrantCoins(eng::Engine& e, int& current_coins, int amount) {
-  Ensure(e);
-  auto doc = Load(e).value_or(DefaultDocument());
-  current_coins += amount;
-  Prefs(e).SetInt("coins", current_coins);
-  doc["coins"] = std::to_string(current_coins);
-  Save(e, doc);
 }
 
 }  // namespace player_data

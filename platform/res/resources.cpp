@@ -80,6 +80,13 @@ std::shared_ptr<eng::Picture> Resources::Picture(const std::string& path) {
   if (!bytes) return nullptr;
   PictureLimits shipped;
   shipped.allowQoi = true;
+  if (!decodeWhenDrawn_) {
+    auto pic = DecodePicture(*bytes, nullptr, shipped);
+    if (!pic) return nullptr;
+    pic->name = Stem(path);
+    pictures_[path] = pic;
+    return pic;
+  }
   // Only the header now; the pixels when the picture is first drawn (see Picture::decodeLater).
   auto header = ReadImageHeader(*bytes);
   if (!header || header->width > shipped.maxWidth || header->height > shipped.maxHeight) return nullptr;

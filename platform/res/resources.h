@@ -26,10 +26,13 @@ class Resources {
   // ".json", else with ".txt". nullopt when the name is unsafe or no such file exists.
   std::optional<std::string> Text(const std::string& name);
   // A picture by its path with extension ("tiles/classic/3.png", "tiles/classic/faces.qoi"); the same object on
-  // every call. Its size is read at once, its pixels when it is first drawn (Picture::EnsurePixels), so that
-  // the pictures of panels a screen does not show yet cost nothing; a file whose pixels turn out damaged
-  // shows nothing. Null when the file is missing or is not a picture.
+  // every call. Null when the file is missing or is not a picture (or, decoded at once, a damaged one).
   std::shared_ptr<eng::Picture> Picture(const std::string& path);
+  // The game's own resources decode a picture when it is first drawn (Picture::EnsurePixels) rather than when
+  // it is asked for, so that the pictures of panels a screen does not show yet cost nothing; its size is
+  // known at once, and a file whose pixels turn out damaged shows nothing. Off by default: a user that reads
+  // pixels itself, or from several threads (the web service's thumbnails), gets them decoded.
+  void DecodeWhenDrawn(bool on) { decodeWhenDrawn_ = on; }
   // A sprite of that picture; the same object for the same path, pixels per unit and pivot.
   std::shared_ptr<eng::Sprite> Sprite(const std::string& path, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
   // A sprite showing one region of that picture (in pixels, from its lower-left corner), for pictures that
@@ -51,6 +54,7 @@ class Resources {
 
  private:
   std::string dir_;
+  bool decodeWhenDrawn_ = false;
   std::map<std::string, std::shared_ptr<eng::Picture>> pictures_;
   std::map<std::string, std::shared_ptr<eng::Picture>> kept_;
   // Path, pixels per unit, pivot and region (all of it when empty).

@@ -88,6 +88,7 @@ void Window::UpdateScreenSize(Engine& engine) {
 void Window::Run(Engine& engine, long long maxFrames) {
   if (!window_) return;
   pointer_ = std::make_unique<PointerTouches>(engine.input());
+  engine.input().SetMousePointer(true);
   engine.AddSystem(this);
   engine.Provide<KeyboardControl>(this);
   UpdateScreenSize(engine);
@@ -110,6 +111,7 @@ void Window::Run(Engine& engine, long long maxFrames) {
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
   pointer_->LiftAll();
+  engine.input().SetMousePointer(false);
   if (engine.service<KeyboardControl>() == this) engine.Provide<KeyboardControl>(nullptr);
   engine.RemoveSystem(this);
   pointer_.reset();

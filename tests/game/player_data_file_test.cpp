@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/PlayerData.h"
+#include "game/Wallet.h"
 #include "menu_fixture.h"
 #include "platform/doc/lenient.h"
 #include "platform/doc/stored_document.h"
@@ -27,8 +28,9 @@ TEST(PlayerDataFile, ASaveReplacesTheFileSoASecondNameKeepsTheOldDocument) {
   const auto file = g.dir / "player_data.json";
   std::filesystem::create_hard_link(file, g.dir / "backup.json");
 
-  int coins = 2000;
-  player_data::GrantCoins(g.e, coins, 12345);
+  Wallet wallet;
+  wallet.coins = 2000;
+  wallet.Grant(g.e, 12345);
   EXPECT_EQ(doc::Int(g.ReadPlayerData(), "coins"), 14345);
   auto backup = g.data->ReadStored("/backup.json");
   ASSERT_TRUE(backup && backup->ok());

@@ -98,8 +98,8 @@ TEST_F(ResourcesTest, PicturesAndSpritesAreLoadedOnce) {
   EXPECT_EQ(res.Sprite("tiles/classic/4.png"), nullptr);
 }
 
-// A scene holds many pictures its first frames do not show: a picture's size is known at once, its pixels
-// are decoded when they are first needed, and a file whose pixels are damaged shows nothing.
+// A scene holds many pictures its first frames do not show: decoded when drawn, a picture's size is known at
+// once, its pixels are decoded when they are first needed, and a file whose pixels are damaged shows nothing.
 TEST_F(ResourcesTest, PixelsAreDecodedWhenFirstNeeded) {
   std::string png;
   {
@@ -108,6 +108,11 @@ TEST_F(ResourcesTest, PixelsAreDecodedWhenFirstNeeded) {
   }
   Write("assets/tiles/classic/cut.png", png.substr(0, 40));  // the header whole, the pixels cut off
   Resources res(assets());
+  EXPECT_EQ(res.Picture("tiles/classic/cut.png"), nullptr);  // decoded when asked for: refused at once
+  EXPECT_EQ(res.Picture("tiles/classic/3.png")->rgba.size(), 8u * 4 * 4);
+
+  res = Resources(assets());
+  res.DecodeWhenDrawn(true);
   auto pic = res.Picture("tiles/classic/3.png");
   ASSERT_NE(pic, nullptr);
   EXPECT_EQ(pic->width, 8);
