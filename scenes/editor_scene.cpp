@@ -12,6 +12,7 @@
 #include "platform/core/physics.h"
 #include "platform/core/renderers.h"
 #include "platform/ui/canvas_scaler.h"
+#include "scenes/board_cameras.h"
 #include "scenes/editor_panels.h"
 #include "scenes/tile_pictures.h"
 
@@ -20,7 +21,6 @@ using namespace eng;
 namespace scenes {
 
 namespace {
-constexpr int kBackgroundLayer = 8;
 
 // An editor tile is a blank block: the tile body, its top surface centred on the tile's place. How
 // high it stands shows in its floor's tint (Editor::floor_tints).
@@ -83,34 +83,13 @@ void BuildEditorScene(Engine& e, bool portrait) {
                      {0.58f, 0.7f, 0.95f, 1}, {0.92f, 0.58f, 0.64f, 1}};
 
   // The camera rig looks straight down; the board camera draws over the background camera.
-  GameObject* rig = e.CreateObject("CameraRig");
-  rig->transform().setLocalEulerAngles({90, 0, 0});
-  auto* camCtl = rig->AddComponent<CameraController_editor>();
+  BoardCameras cams = MakeBoardCameras(e, {0.07f, 0.2f, 0.36f, 1});
+  auto* camCtl = cams.rig->AddComponent<CameraController_editor>();
   camCtl->editor = ed;
   ed->cam = camCtl;
-  GameObject* bgCamObj = e.CreateObject("BackgroundCamera", &rig->transform());
-  bgCamObj->transform().setLocalPosition({0, 0, -100});
-  auto* bgCam = bgCamObj->AddComponent<Camera>();
-  bgCam->depth = 0;
-  bgCam->cullingMask = 1u << kBackgroundLayer;
-  bgCam->backgroundColor = {0.07f, 0.2f, 0.36f, 1};
-  GameObject* camObj = e.CreateObject("MainCamera", &rig->transform());
-  camObj->tag = "MainCamera";
-  camObj->transform().setLocalPosition({0, 0, -100});
-  auto* boardCam = camObj->AddComponent<Camera>();
-  boardCam->depth = 1;
-  boardCam->cullingMask = ~(1u << kBackgroundLayer);
-  boardCam->clearFlags = Camera::Clear::DepthOnly;
-  camCtl->m_Camera = boardCam;
-  camCtl->bg_Camera = bgCam;
-
-  // The backdrop: a 10-unit plane flat under the view, scaled by the camera to fill it.
-  GameObject* backdrop = e.CreateObject("background", &rig->transform());
-  backdrop->layer = kBackgroundLayer;
-  backdrop->transform().setLocalPosition({0, 0, 50});
-  backdrop->transform().setLocalRotation(Quat::AngleAxis(-90, {1, 0, 0}));
-  backdrop->AddComponent<MeshRenderer>();
-  camCtl->background = backdrop;
+  camCtl->m_Camera = cams.board;
+  camCtl->bg_Camera = cams.background;
+  camCtl->background = cams.table;
   camCtl->editor_blue = res.Picture("backgrounds/editor_blue.png");
 
   // The floor plane under the grid, wide enough to catch every touch around it.

@@ -189,9 +189,18 @@ class Audit {
       if (Hides(p, s) && Cross(p.visible, s.visible, o_.slackPixels)) Report("covered", s, &p, Pixels(p.visible));
   }
 
+  // The content of a scroll view is meant to be cut by its view as it scrolls.
+  static bool InScrollView(const GameObject* o) {
+    for (const Transform* p = o->transform().parent(); p; p = p->parent())
+      if (p->gameObject()->GetComponent<ScrollRect>()) return true;
+    return false;
+  }
+
   void CheckPlace(const Shape& s) {
+    const bool scrolled = InScrollView(s.e->object);
     if (!Contains(screen_, s.visible, o_.slackPixels)) Report("offscreen", s, nullptr, Pixels(s.visible));
-    if (!Contains(s.visible, s.rect, o_.slackPixels)) Report("clipped", s, nullptr, Pixels(s.rect));
+    if (!scrolled && !Contains(s.visible, s.rect, o_.slackPixels)) Report("clipped", s, nullptr, Pixels(s.rect));
+    const Rect placed = scrolled ? s.visible : s.rect;
     // A card inside a card stands for it (a page over the card); it keeps to its own frame only.
     if (s.e->object->GetComponent<ContentFrame>()) return;
     for (const Transform* p = s.e->object->transform().parent(); p; p = p->parent()) {
@@ -202,8 +211,8 @@ class Audit {
       Rect in = fe->local;
       in = {in.x + frame->inset, in.y + frame->inset, in.width - 2 * frame->inset, in.height - 2 * frame->inset};
       Rect inner = Bounds(*fe, in);
-      if (!Contains(inner, s.rect, o_.slackPixels))
-        Report("frame", s, nullptr, Pixels(s.rect) + " past the frame " + Pixels(inner));
+      if (!Contains(inner, placed, o_.slackPixels))
+        Report("frame", s, nullptr, Pixels(placed) + " past the frame " + Pixels(inner));
       return;
     }
   }
