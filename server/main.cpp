@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
   cli.add_option("--access-log", serve.accessLog, "Where the one-line-per-request log goes: -, off or a file")
       ->capture_default_str();
 
+  cli.add_flag("--stop-with-parent", serve.stopWithParent,
+               "Stop when the program that started this one ends (the game's local service, tests)");
+
   auto* migrate = cli.add_subcommand("migrate", "Apply the schema migrations the database lacks, then exit");
   server::SupportAnswer answer;
   answer.sender = "staff";

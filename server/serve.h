@@ -25,6 +25,7 @@ struct ServeOptions {
   int messagesPerHour = 30;
   std::vector<std::string> trustedProxies;
   std::string accessLog = "-";
+  bool stopWithParent = false;  // stop when the program that started this one ends, however it ends
 };
 
 // Returns the exit status: 0 after a clean stop, 1 when the service cannot start (the reason on standard error).
