@@ -47,6 +47,8 @@ eng::PromotionArt PromotionArtOf(bool portrait) {
   for (int i = 1; i <= 3; ++i) art.cards.push_back(folder + "card_" + std::to_string(i) + ".png");
   art.banner = folder + "banner.png";
   art.close = "ui/icon_close.png";
+  // A landscape canvas unit is fewer pixels: the controls take more units to stay as large.
+  art.controls = portrait ? 1.0f : 1.6f;
   return art;
 }
 

@@ -252,7 +252,10 @@ Routine Editor::DisplayError(std::string error_txt) {
   if (auto* r = ErrorMsg->rectTransform()) {
     float x = std::clamp(view.x * canvas.x - canvas.x / 2, -90.0f, 90.0f);
     float y = std::min(view.y * canvas.y - canvas.y / 2 + 40, 140.0f);
-    r->anchoredPosition = {x, y};
+    // On a screen narrower than the box's reach, the whole box still shows.
+    Vec2 room = (canvas - r->sizeDelta) * 0.5f;
+    r->anchoredPosition = {std::clamp(x, -std::max(room.x, 0.0f), std::max(room.x, 0.0f)),
+                           std::clamp(y, -std::max(room.y, 0.0f), std::max(room.y, 0.0f))};
   }
   ErrorMsg->SetActive(true);
   co_await WaitSeconds(kErrorSeconds);

@@ -22,7 +22,8 @@ TextFields Languages_Menu::Fields() {
           {"play", &play},
           {"edit", &edit},
           {"publish", &publish},
-          {"rate", &rate}};
+          {"rate", &rate},
+          {"damaged_board", &damaged_board}};
 }
 
 const std::string& Languages_Menu::EnglishText(const std::string& key) {

@@ -30,6 +30,8 @@ class Languages_Menu : public eng::Behaviour {
   // ---- texts the menu shows from code
   std::string loading_str, played, times_, user_not_logged_in, appear_offline, downloading_board,
       error_while_downloading, preview, play, edit, publish, rate;
+  // An own board whose file cannot be read: its entry, and the notice when it is chosen.
+  std::string damaged_board;
 
   // The English text of a key ("" for an unknown key); the scene lays its elements out with it.
   const std::string& EnglishText(const std::string& key);

@@ -87,6 +87,14 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
 
   // own boards, community
   eng::GameObject* nothing_yet = nullptr;
+  // The own boards' list: its scrolling content, the entry template (a background, a thumbnail
+  // frame, the thumbnail, the preview label, and the Edit, Play and Publish buttons with their
+  // labels, in that order), and the entries of the last build.
+  eng::GameObject* ListOfMahjongs = nullptr;
+  eng::ObjectTemplate MyMahjongEntry;
+  std::vector<eng::GameObject*> ListOfMyBoards;
+  // Set by the scene for its build: an entry's step down the list and the list's width.
+  float my_board_step = 170, my_board_list_width = 250;
   eng::Text* messageCom = nullptr;
 
   // sounds
@@ -166,6 +174,10 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void AcceptCommunityError();
   void LoadEditorData();
   void CreateNewMahjong();
+  void EditMahjong(int game_id);
+  void PlayMyMahjong(int game_id);
+  // The own board's file is there but cannot be read as a board (its entry shows it damaged).
+  bool MyBoardDamaged(int game_id) const;
   void ChoseCommunityCat(const std::string& category);
   void Play_Sound(const std::string& sound);
   void Set_text_balance(int amount);
@@ -230,7 +242,11 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void MoveIntro(int dir) { StartSlideBy(IntroContainer, dir, "MoveIntro"); }
   void MoveMidIntro(int dir) { StartSlideBy(MidIntroContainer, dir, "MoveMidIntro"); }
   void MoveContainer(int index, int dir);
+  // The background heads for the place of the panel shown and the page number (dir: the way the
+  // panels go); PlaceBackground puts it there at once.
   void MoveBackground(int dir);
+  void PlaceBackground();
+  float BackgroundPlace() const;
   void MoveNativeAdContainer(int dir) { StartSlideBy(NativeAdContainer, dir, "MoveNativeAdContainer"); }
   void MoveEditor(int dir) { StartSlideBy(EditorContainer, dir, "MoveEditor"); }
   void MoveCommunity(int dir) { StartSlideBy(CommunityContainer, dir, "MoveCommunity"); }
@@ -241,13 +257,14 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void ShowOption(int dir) { StartSlideTo(OptionContainer, {0, -dir * float(px_height)}, "ShowOption"); }
   void ShowMsg(int dir) { StartSlideTo(MsgContainer, {0, -dir * float(px_height)}, "ShowMsg"); }
   void ShowPurchase(int dir) { StartSlideTo(shop.PurchaseContainer, {0, -dir * float(px_height)}, "ShowPurchase"); }
-  eng::Routine BackgroundSlide(eng::Vec3 target);
+  eng::Routine BackgroundSlide();
   eng::Routine MoveObjectToPosition(eng::GameObject* obj, float x, float y, float rate);
   eng::Routine UnfadeBlackScreen(eng::Image* cover);
   eng::Routine ZoomObj(eng::GameObject* obj);
   eng::Routine BtnAnimation(eng::GameObject* obj);
   eng::Routine HandHint(eng::Image* hand, float x, float y, float wait);
   eng::Routine FadeUnfadeHand(eng::Image* hand, bool fadeIn);
+  void EndHandHints();  // stops a hint under way and hides both hands
   eng::Routine ShowMenuMessage(std::string message);
   void WelcomeTutorial();
   void EntranceAnimation();
@@ -279,5 +296,4 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   bool rewardPending_ = false;    // the gift was accepted and waits for its grant
   int swipeFinger_ = -1;          // the touch whose start was recorded
   bool backgroundSliding_ = false;
-  eng::Vec3 backgroundTarget_;
 };

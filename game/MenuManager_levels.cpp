@@ -48,11 +48,8 @@ void MenuManager::DisplayLevelChoices() {
   Set_text_balance(current_coins);
 
   const int p = PageOf(current_level);
-  if (background) {
-    float visible = mainCamera ? 2 * mainCamera->orthographicSize * mainCamera->aspect() : 0;
-    background->transform().setLocalPosition({width_background / 2 - visible / 2 - step_container * p, 0, 10});
-  }
   start_at_level = static_cast<float>(20 * p + 1);
+  PlaceBackground();
   if (start_at_level > level_count - 20) Show(ArrowRight, false);
   Show(ArrowEnd, false);
 

@@ -37,6 +37,8 @@ void MenuManager::RefreshLeftArrow() {
 bool MenuManager::Go(MenuMoveId id) {
   const MenuMove& move = MoveOf(id);
   if (!nav.Allows(move, shop.facing_purchase)) return false;
+  // A hint hand has done its work once the player moves on (Play starts the mode choice's after).
+  EndHandHints();
   if (move.interstitial) AskInterstitial();
   if (move.sound) Play_Sound(move.sound);
   Continue(id);
@@ -243,27 +245,4 @@ void MenuManager::MoveIntroUpDown(int dir) {
 
 void MenuManager::MoveContainerUpDown(int dir) {
   StartSlideTo(containersArray[0], {0, static_cast<float>(dir * px_height)}, "MoveContainerUpDown");
-}
-
-void MenuManager::MoveBackground(int dir) {
-  if (!background) return;
-  // A new slide goes on from where the running one was heading, so quick turns never lose a step.
-  Vec3 from = backgroundSliding_ ? backgroundTarget_ : background->transform().localPosition();
-  backgroundTarget_ = {from.x + step_container * dir, 0, 10};
-  StopCoroutine("MoveBackground");
-  StartCoroutine(BackgroundSlide(backgroundTarget_), "MoveBackground");
-}
-
-Routine MenuManager::BackgroundSlide(Vec3 target) {
-  backgroundSliding_ = true;
-  Transform& t = background->transform();
-  for (;;) {
-    co_await NextFixedStep();
-    float dt = engine().time().fixedDeltaTime();
-    Vec3 p = t.localPosition();
-    t.setLocalPosition(p + (target - p) * std::min(1.0f, speed * 0.5f * dt));
-    if (Vec3::Distance(t.localPosition(), target) <= 0.05f) break;
-  }
-  t.setLocalPosition(target);
-  backgroundSliding_ = false;
 }

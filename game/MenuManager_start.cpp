@@ -109,6 +109,7 @@ void MenuManager::OpenOnPanel(GameObject* panel, MenuPanel which) {
   place(panel, {0, 0});
   if (ArrowBegining) ArrowBegining->SetActive(false);
   nav.Place(which);
+  PlaceBackground();  // two steps along, as if the player had come by the mode choice
 }
 
 void MenuManager::CreateThreadFile() {

@@ -90,13 +90,16 @@ void BuildTutorial(EditorUi& ui, GameObject* canvas) {
   Editor& ed = ui.ed;
   float k = ui.k;
   // Over the top rows of the grid; the taps meant for them go through.
-  ed.Tuto = ui.kit.CardBox(canvas, "Tuto", {0, -64 * k}, {264 * k, 72 * k}, Anchor::Top());
+  Vec2 panel{272 * k, 98 * k};
+  ed.Tuto = ui.kit.CardBox(canvas, "Tuto", {0, -62 * k}, panel, Anchor::Top());
+  ed.Tuto->GetComponent<Image>()->color.a = 0.93f;
+  Vec2 text = panel - Vec2{2 * kCardInset + 4, 2 * kCardInset + 2};
   const char* steps[] = {"Double-tap anywhere to create a tile.", "Press a tile and drag it to move it.",
                          "Select a tile by tapping it, then press \"Delete this tile\" to delete it.",
                          "Congratulations, you are ready! Tap anywhere to continue..."};
   for (int i = 0; i < 4; ++i) {
     std::string key = "step" + std::to_string(i + 1);
-    ui.Key(key, ed.Tuto, steps[i], {0, 0}, {236 * k, 56 * k}, ui.styles().body)->gameObject()->SetActive(i == 0);
+    ui.Key(key, ed.Tuto, steps[i], {0, 0}, text, ui.styles().body)->gameObject()->SetActive(i == 0);
   }
   TapsGoThrough(ed.Tuto);
   ed.Tuto->SetActive(false);

@@ -50,6 +50,7 @@ void BuildBoardPanels(MenuBuild& b) {
               [m] { m->CreateNewMahjong(); });
   m->nothing_yet = b.Key("nothing_yet", own, l.nothing, l.nothingSize, st.body)->gameObject();
   m->nothing_yet->SetActive(false);
+  BuildOwnBoardsList(b, own);
 
   GameObject* com = SidePanel(b, l, "CommunityContainer", "community", "CloseCommunityMode",
                               [m] { m->CloseCommunityMode(); }, &m->CommunityContainer);

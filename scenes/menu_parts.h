@@ -65,6 +65,7 @@ void BuildModeChoice(MenuBuild& b);
 void BuildLevelTemplates(MenuBuild& b);
 void BuildLevelArrows(MenuBuild& b);
 void BuildBoardPanels(MenuBuild& b);
+void BuildOwnBoardsList(MenuBuild& b, eng::GameObject* card);  // menu_myboards.cpp
 void BuildOptionsPanel(MenuBuild& b);
 void BuildLanguageChooser(MenuBuild& b, eng::GameObject* card);  // over the options card
 void BuildMessagesPanel(MenuBuild& b);

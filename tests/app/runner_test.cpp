@@ -132,6 +132,27 @@ TEST_F(RunnerTest, DrivesASceneWithTapsTimeKeysAndSettings) {
   EXPECT_TRUE(std::filesystem::file_size(png) > 100);
 }
 
+TEST_F(RunnerTest, TheLayoutCheckPrintsWhatItFindsAndFailsOnIt) {
+  host->engine().RegisterScene("crowded_scene", [](eng::Engine& e) {
+    BuildTestScene(e);
+    // A second label over the button's own.
+    eng::GameObject* over = e.CreateObject("over", &e.FindAny("Press")->transform());
+    over->AddComponent<eng::RectTransform>()->sizeDelta = {120, 50};
+    over->AddComponent<eng::Text>()->text = "Me too";
+  });
+  EXPECT_EQ(Run("load test_scene\nlayout_check\n"), 0) << err.str();
+  EXPECT_NE(out.str().find(R"({"screen":[360,640],"findings":[]})"), std::string::npos) << out.str();
+  out.str("");
+  EXPECT_EQ(Run("load crowded_scene\nlayout_check report\n"), 0) << err.str();
+  EXPECT_NE(out.str().find(R"("kind":"overlap","element":"canvas/Press/label","other":"canvas/Press/over")"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(Run("load crowded_scene\nlayout_check\n"), 1);
+  EXPECT_NE(err.str().find("the layout check found 1, the first: overlap canvas/Press/label"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(Run("layout_check everything\n"), 2);
+}
+
 TEST_F(RunnerTest, FailuresNameTheLineAndSetTheExitStatus) {
   struct Case {
     std::string script;

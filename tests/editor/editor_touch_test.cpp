@@ -70,10 +70,11 @@ TEST_F(EditorTouch, RefusalsShowOneErrorAtATime) {
   f.DoubleTap(0, 17, 4);
   EXPECT_EQ(f.Text("ErrorMsg"), "Out of borders");
   EXPECT_EQ(ed->_Total, kEditorFloors);
-  // The box stays near the touch but on the screen.
-  auto pos = f.g.e.FindAny("ErrorMsg")->rectTransform()->anchoredPosition;
-  EXPECT_FLOAT_EQ(pos.x, 90);
-  EXPECT_LE(pos.y, 140);
+  // The box goes to the touch's side, as far as it stays whole on the screen.
+  auto* box = f.g.e.FindAny("ErrorMsg")->rectTransform();
+  float canvasWidth = ed->Canvas->rectTransform()->size().x;
+  EXPECT_FLOAT_EQ(box->anchoredPosition.x, std::min(90.0f, (canvasWidth - box->sizeDelta.x) / 2));
+  EXPECT_LE(box->anchoredPosition.y, 140);
 }
 
 TEST_F(EditorTouch, The164thTileIsTheLast) {
