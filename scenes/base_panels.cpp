@@ -125,7 +125,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   // victory
   b.victorycontainer = kit.Node("victorycontainer", card, {0, 0}, {260, 420});
   GameObject* v = b.victorycontainer;
-  text("well_done", kit.Label("victoryTitle", v, en("well_done"), {0, 180}, {220, 34}, {26, palette::kJade, FontStyle::Bold}));
+  text("well_done", kit.Label("victoryTitle", v, en("well_done"), {0, 176}, {220, 38}, {26, palette::kJade, FontStyle::Bold}));
   b.full_star = kit.Sprite("star_full");
   b.empty_star = kit.Sprite("star_empty");
   const char* starNames[] = {"star_left", "star_middle", "star_right"};
@@ -146,7 +146,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.coins_earned_classic = kit.Node("coins_earned_classic", v, {0, 20}, {220, 60});
   text("coins_earned", kit.Label("coins_earned", b.coins_earned_classic, en("coins_earned"), {0, 18}, {200, 22}, kInkText));
   kit.Box("coinIcon", b.coins_earned_classic, {-45, -10}, {26, 26}, palette::kGold, "coin");
-  b.coins_counter = kit.Label("coins_counter", b.coins_earned_classic, "0", {45, -10}, {110, 30},
+  b.coins_counter = kit.Label("coins_counter", b.coins_earned_classic, "0", {45, -10}, {110, 36},
                               {26, palette::kInk, FontStyle::Bold, TextAnchor::MiddleLeft});
   b.coins_earned_classic->SetActive(false);
   // the rewarded offer: triple the coins with a video
@@ -184,11 +184,11 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   kit.Btn("RestartLevel", b.buttonsGameOfTheDay, {45, 0}, {56, 56}, "icon_restart", palette::kButton, [&b] { b.RestartLevel(); });
   b.buttonsGameOfTheDay->SetActive(false);
   // sharing pays coins
-  b.whatsappContainer = kit.Node("whatsappContainer", v, {0, -180}, {240, 40});
+  b.whatsappContainer = kit.Node("whatsappContainer", v, {0, -174}, {240, 40});
   KeyedButton(panels, b.whatsappContainer, "ShareOnWhatsapp", lang, "share_whatsapp", {0, 0}, {200, 36},
               [&b] { b.ShareOnWhatsapp(); }, {0.2f, 0.6f, 0.3f, 1});
   b.whatsappSharedContainer =
-      text("thanks_for_sharing", kit.Label("whatsappSharedContainer", v, en("thanks_for_sharing"), {0, -180}, {220, 30}, kInkBold))
+      text("thanks_for_sharing", kit.Label("whatsappSharedContainer", v, en("thanks_for_sharing"), {0, -174}, {220, 30}, kInkBold))
           ->gameObject();
   b.whatsappSharedContainer->SetActive(false);
   b.victorycontainer->SetActive(false);
