@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <memory>
 #include <iostream>
 
 #include "app/host.h"
 #include "app/local_service.h"
 #include "app/runner.h"
+#include "app/window_settings.h"
 #include "app/script_commands.h"
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
@@ -135,18 +137,23 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   // The landscape canvas is 500 units high; a 576-pixel window shows its texts at a readable size.
   wo.width = opt.screenW > 0 ? opt.screenW : (opt.landscape ? 1024 : 360);
   wo.height = opt.screenH > 0 ? opt.screenH : (opt.landscape ? 576 : 640);
-  eng::Window window(wo);
-  std::string error;
-  if (!window.Open(&error)) {
-    std::cerr << "cannot open a window: " << error << "\n";
-    return 1;
-  }
+  std::unique_ptr<eng::Window> window;  // outlives the host, which draws into it
   GameHost host(opt);
+  std::string error;
   if (!host.Init(&error)) {
     std::cerr << error << "\n";
     return 1;
   }
-  host.AttachPainter(&window.painter());
+  // A player's window opens where it was left; a script's, and one given a size, as asked.
+  const bool remembered = script.empty() && screen.empty();
+  if (remembered) ApplyStoredPlacement(host.prefs(), wo);
+  wo.iconPath = eng::Resources::DefaultAssetDir() + "/icons/64/" + (landscapeBuild ? "dunmere" : "tesselane") + ".png";
+  window = std::make_unique<eng::Window>(wo);
+  if (!window->Open(&error)) {
+    std::cerr << "cannot open a window: " << error << "\n";
+    return 1;
+  }
+  host.AttachPainter(&window->painter());
   auto local = StartLocalService(host, localServer);
   if (!script.empty()) {
     // A script in a window drives the real window loop: its frames are the window's frames.
@@ -155,12 +162,13 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
       std::cerr << "cannot read the script " << script << "\n";
       return 2;
     }
-    auto advance = [&](long n) { window.Run(host.engine(), n); };
+    auto advance = [&](long n) { window->Run(host.engine(), n); };
     return script == "-" ? RunScript(host, std::cin, "stdin", std::cout, std::cerr, advance)
                          : RunScript(host, in, script, std::cout, std::cerr, advance);
   }
   OpenFirstScene(host, level, board, opt.landscape);
-  window.Run(host.engine());
+  window->Run(host.engine());
+  if (remembered) StorePlacement(host.prefs(), window->placement());
   return 0;
 }
 

@@ -148,8 +148,11 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void Awake() override;
   void Start() override;
   void Update() override;
-  // Coming back from the background. Not wired yet: the desktop never leaves the foreground.
+  // Coming back from the background (the window has its focus again, a full-screen card is gone).
   void OnApplicationResume();
+  void OnApplicationPause(bool paused) override {
+    if (!paused) OnApplicationResume();
+  }
 
   void StartButton();
   void ClassicModeButton();

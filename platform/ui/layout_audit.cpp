@@ -115,8 +115,13 @@ class Audit {
       return;
     }
     s.visible = Clipped(e, s.rect);
-    // Wholly clipped away or off the screen (a panel at rest beside it): not seen at all.
-    if (Area(s.visible) <= 0 || Area(UiTree::Intersect(s.visible, screen_)) <= 0) return;
+    if (Area(s.visible) <= 0) return;  // clipped away: a panel at rest beside its window
+    if (Area(UiTree::Intersect(s.visible, screen_)) <= 0) {
+      // Off the screen: a panel resting below it, unless a clipping parent shows it (a button of
+      // the panel shown, beyond a narrow screen's edge).
+      if (e.clip >= 0) Report("offscreen", s, nullptr, Pixels(s.visible));
+      return;
+    }
     shapes_.push_back(s);
   }
 
@@ -189,9 +194,20 @@ class Audit {
       if (Hides(p, s) && Cross(p.visible, s.visible, o_.slackPixels)) Report("covered", s, &p, Pixels(p.visible));
   }
 
+  // In a scrolling list an entry cut by the view's edge is one scrolled partly out of it.
+  bool InScrollView(const Shape& s) const {
+    for (const Transform* p = s.e->object->transform().parent(); p; p = p->parent()) {
+      const GameObject* o = p->gameObject();
+      if (o->GetComponent<ScrollRect>()) return true;
+      if (o->GetComponent<RectMask>()) return false;
+    }
+    return false;
+  }
+
   void CheckPlace(const Shape& s) {
+    const bool scrolled = InScrollView(s);
     if (!Contains(screen_, s.visible, o_.slackPixels)) Report("offscreen", s, nullptr, Pixels(s.visible));
-    if (!Contains(s.visible, s.rect, o_.slackPixels)) Report("clipped", s, nullptr, Pixels(s.rect));
+    if (!scrolled && !Contains(s.visible, s.rect, o_.slackPixels)) Report("clipped", s, nullptr, Pixels(s.rect));
     // A card inside a card stands for it (a page over the card); it keeps to its own frame only.
     if (s.e->object->GetComponent<ContentFrame>()) return;
     for (const Transform* p = s.e->object->transform().parent(); p; p = p->parent()) {
@@ -202,8 +218,9 @@ class Audit {
       Rect in = fe->local;
       in = {in.x + frame->inset, in.y + frame->inset, in.width - 2 * frame->inset, in.height - 2 * frame->inset};
       Rect inner = Bounds(*fe, in);
-      if (!Contains(inner, s.rect, o_.slackPixels))
-        Report("frame", s, nullptr, Pixels(s.rect) + " past the frame " + Pixels(inner));
+      const Rect shown = scrolled ? s.visible : s.rect;
+      if (!Contains(inner, shown, o_.slackPixels))
+        Report("frame", s, nullptr, Pixels(shown) + " past the frame " + Pixels(inner));
       return;
     }
   }
