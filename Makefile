@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all build run run-landscape test sanitize bench deps clean
+.PHONY: all build run run-landscape server test sanitize bench deps clean
 
 all: build
 
@@ -13,11 +13,19 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
+# The game starts a local tesselane-server for its community and support panels when none answers at its
+# service address (--local-server); it stops with the game.
+LOCAL_SERVER = --local-server build/default/server/tesselane-server
+
 run: build
-	build/default/app/tesselane $(ARGS)
+	build/default/app/tesselane $(LOCAL_SERVER) $(ARGS)
 
 run-landscape: build
-	build/default/app/dunmere $(ARGS)
+	build/default/app/dunmere $(LOCAL_SERVER) $(ARGS)
+
+# The game's web service alone, on http://127.0.0.1:8780 (server/README.md).
+server: build
+	build/default/server/tesselane-server $(ARGS)
 
 test: build
 	@ctest --preset default -j $(JOBS)

@@ -4,9 +4,15 @@
 
 #include "game/GameServices.h"
 #include "game/Language.h"
+#include "game/SettingsKeys.h"
+#include "game/LevelSelection.h"
+#include "game/ServicePages.h"
 #include "platform/audio/open_audio.h"
 #include "platform/draw/render_system.h"
 #include "platform/draw/sdl_painter.h"
+#include "platform/native/house_promotions.h"
+#include "platform/native/native_messages.h"
+#include "platform/native/plugin_bridge.h"
 #include "platform/net/web_client.h"
 #include "platform/res/resources.h"
 #include "platform/store/data_folder.h"
@@ -16,6 +22,7 @@
 #include "platform/text/sdl_text_system.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/game_scenes.h"
+#include "scenes/kept_objects.h"
 #include "scenes/sounds.h"
 
 namespace app {
@@ -30,17 +37,32 @@ class WebPolling : public eng::EngineSystem {
   net::WebClient& web_;
 };
 
-// The address of the game's web service (a setting of the program).
-struct ServerAddress {
-  std::string url;
-};
+namespace {
+
+// The house promotions' pictures of each build (drawn by tools/art/gen_promotions.py).
+eng::PromotionArt PromotionArtOf(bool portrait) {
+  eng::PromotionArt art;
+  const std::string folder = std::string("promotions/") + (portrait ? "portrait" : "landscape") + "/";
+  art.layout = portrait ? eng::kPortraitCanvas : eng::kLandscapeCanvas;
+  for (int i = 1; i <= 3; ++i) art.cards.push_back(folder + "card_" + std::to_string(i) + ".png");
+  art.banner = folder + "banner.png";
+  art.close = "ui/icon_close.png";
+  // A landscape canvas unit is fewer pixels: the controls take more units to stay as large.
+  art.controls = portrait ? 1.0f : 1.6f;
+  return art;
+}
+
+}  // namespace
 
 struct GameHost::Services {
   BuildInfo build;
   DeviceInfo device;
   UrlOpener opener;
   scenes::ClipLoader clips;
-  ServerAddress server;
+  ServiceAddress server;
+  eng::PluginBridge plugins;
+  std::unique_ptr<eng::NativeMessages> messages;
+  std::unique_ptr<eng::HousePromotions> promotions;
   std::unique_ptr<WebPolling> polling;
   std::unique_ptr<eng::SdlTextSystem> text;
   eng::OpenedAudio audio;
@@ -69,7 +91,12 @@ bool GameHost::Init(std::string* error) {
   prefs_ = store::SettingsStore::Open(root / "settings.sqlite", &message);
   if (!prefs_) return *error = "cannot open the settings in " + root.string() + ": " + message, false;
   notice_ = message;
+  // A damaged settings file was set aside: the menu says so, the way it tells of a damaged save.
+  if (!notice_.empty())
+    LevelSelection::menu_message = "Your settings could not be read; they were set aside and start again from their defaults.";
   data_ = std::make_unique<store::DataFolder>(root);
+  // Writes cut off by a kill leave their temporary files; nothing else would ever remove them.
+  data_->RemoveStaleTemporaries();
   resources_ = std::make_unique<eng::Resources>();
   web_ = std::make_unique<net::WebClient>();
   services_ = std::make_unique<Services>();
@@ -87,7 +114,7 @@ bool GameHost::Init(std::string* error) {
   s.build.portrait = !options_.landscape;
   s.device.language = eng::DeviceLanguageName();
   s.opener.open = [](const std::string& url) { return eng::OpenAddress(url); };
-  s.server.url = options_.server;
+  s.server.url = ChooseServiceAddress(options_.server, setting::Get(*prefs_, setting::server_url));
   s.clips.load = [&e](const std::string& path) { return eng::LoadClip(e, path); };
   e.Provide<store::SettingsStore>(prefs_.get());
   e.Provide<store::DataFolder>(data_.get());
@@ -97,7 +124,18 @@ bool GameHost::Init(std::string* error) {
   e.Provide<DeviceInfo>(&s.device);
   e.Provide<UrlOpener>(&s.opener);
   e.Provide<scenes::ClipLoader>(&s.clips);
-  e.Provide<ServerAddress>(&s.server);
+  e.Provide<ServiceAddress>(&s.server);
+  // The native services plugin, by the class name an Android build would find in Java.
+  s.messages = std::make_unique<eng::NativeMessages>(e);
+  if (options_.housePromotions) {
+    s.promotions = std::make_unique<eng::HousePromotions>(e, *resources_, PromotionArtOf(!options_.landscape),
+                                                          scenes::KeptObjectAddresses(),
+                                                          eng::MessagesLocaleFromEnvironment());
+    s.plugins.Register("QuorelManager", s.promotions->Class());
+  } else {
+    s.plugins.Register("QuorelManager", eng::SilentPluginClass());
+  }
+  e.Provide<eng::NativeBridge>(&s.plugins);
   s.polling = std::make_unique<WebPolling>(*web_);
   e.AddSystem(s.polling.get());
 
@@ -116,6 +154,11 @@ bool GameHost::Init(std::string* error) {
   scenes::RegisterGameScenes(e, !options_.landscape);
   return true;
 }
+
+eng::PluginBridge& GameHost::plugins() { return services_->plugins; }
+eng::NativeMessages& GameHost::messages() { return *services_->messages; }
+eng::HousePromotions* GameHost::promotions() { return services_->promotions.get(); }
+eng::AudioDevice& GameHost::audio() { return *services_->audio.device; }
 
 void GameHost::AttachPainter(eng::SdlPainter* painter) {
   if (render_) engine_->RemoveSystem(render_.get());

@@ -22,6 +22,12 @@ class DataFolder;
 namespace net {
 class WebClient;
 }
+namespace eng {
+class AudioDevice;
+class NativeMessages;
+class PluginBridge;
+class HousePromotions;
+}  // namespace eng
 
 namespace app {
 
@@ -31,8 +37,11 @@ struct HostOptions {
   std::string dataDir;  // empty: the product's folder under $XDG_DATA_HOME
   std::optional<uint64_t> seed;
   std::optional<double> now;  // universal time, seconds since 1970
-  std::string server = "http://127.0.0.1:8780";
+  std::string server;  // empty: the settings store's address, else the default (game/ServiceAddress.h)
   int screenW = 0, screenH = 0;  // 0: the build's reference screen
+  // The native services plugin: the desktop's house promotions (a window's default), or one that
+  // only takes calls and leaves the callbacks to a script (a headless run's default).
+  bool housePromotions = false;
 };
 
 class GameHost {
@@ -54,7 +63,13 @@ class GameHost {
   store::SettingsStore& prefs() { return *prefs_; }
   const store::DataFolder& data() const { return *data_; }
   const HostOptions& options() const { return options_; }
-  // A notice for the player from start-up (a damaged settings file set aside), or empty.
+  // The native side: every plugin call is in plugins().calls(); messages() delivers callbacks.
+  eng::PluginBridge& plugins();
+  eng::NativeMessages& messages();
+  eng::HousePromotions* promotions();  // when the house promotions are the plugin
+  eng::AudioDevice& audio();
+  // The settings store's notice from start-up (a damaged settings file set aside, and its new name), or
+  // empty. The menu tells the player in its own words (LevelSelection::menu_message).
   const std::string& startupNotice() const { return notice_; }
   // The frame time of headless runs.
   static constexpr double kHeadlessFrame = 1.0 / 60.0;

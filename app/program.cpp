@@ -2,12 +2,19 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <memory>
 #include <iostream>
 
 #include "app/host.h"
+#include "app/local_service.h"
 #include "app/runner.h"
+#include "app/window_settings.h"
+#include "app/script_commands.h"
+#include "game/GameServices.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
+#include "game/ServiceAddress.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/time.h"
 #include "platform/res/resources.h"
 #include "platform/window/window.h"
@@ -40,6 +47,12 @@ void OpenFirstScene(GameHost& host, int level, const std::string& boardFile, boo
   e.LoadSceneNow(landscape ? "main_menu_landscape" : "main_menu");
 }
 
+std::unique_ptr<LocalService> StartLocalService(GameHost& host, const std::string& program) {
+  if (program.empty()) return nullptr;
+  return LocalService::StartIfNeeded(program, host.engine().service<ServiceAddress>()->url, host.data().root(),
+                                     std::cerr);
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, bool landscapeBuild) {
@@ -53,16 +66,28 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   int level = 0;
   uint64_t seed = 0;
   std::string board;
+  std::string plugin;
   cli.add_flag("--headless", headless, "Run the scenario runner without a window (needs --script)");
   cli.add_flag("--landscape", opt.landscape, "The landscape build (Dunmere)");
   cli.add_option("--data-dir", opt.dataDir, "The folder for the player's data (default: under $XDG_DATA_HOME)");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed the random source (repeatable deals)");
   cli.add_option("--now", now, "Start the clock at this universal time, YYYY-MM-DDTHH:MM:SS");
-  cli.add_option("--server", opt.server, "Address of the game's web service")->capture_default_str();
+  cli.add_option("--server", opt.server,
+                 std::string("Address of the game's web service (default: the setting \"") +
+                     std::string(setting::server_url.name) + "\", else " + kDefaultServiceAddress + ")");
   cli.add_option("--script", script, "Scenario script to run (headless, or driving the window); '-' reads standard input");
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
   cli.add_option("--level", level, "Open the game screen on this numbered level");
   cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file");
+  std::string localServer;
+  cli.add_option("--local-server", localServer,
+                 "When nothing answers at the service address and it is plain HTTP on this machine, start this "
+                 "tesselane-server there while the game runs, with its data in the player's data folder (make run does)");
+  cli.add_option("--plugin", plugin,
+                 "The native services plugin: 'house' shows the desktop's house promotions (the default when playing), "
+                 "'silent' only takes calls and leaves the callbacks to the script (the default with --script)")
+      ->check(CLI::IsMember({"house", "silent"}));
+  cli.footer("Scenario scripts: one command a line, # starts a comment.\n" + ScriptUsage());
   CLI11_PARSE(cli, argc, argv);
 
   if (*seedOpt) opt.seed = seed;
@@ -83,6 +108,8 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
     opt.screenH = screen[1];
   }
   opt.headless = headless;
+  // A scripted run, headless or in a window, stays exact: its plugin answers only what the script delivers.
+  opt.housePromotions = plugin.empty() ? script.empty() : plugin == "house";
   if (headless && script.empty()) {
     std::cerr << "--headless needs --script FILE (or - for standard input)\n";
     return 2;
@@ -95,6 +122,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
       std::cerr << error << "\n";
       return 2;
     }
+    auto local = StartLocalService(host, localServer);
     if (script == "-") return RunScript(host, std::cin, "stdin", std::cout, std::cerr);
     std::ifstream in(script);
     if (!in) {
@@ -109,18 +137,24 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   // The landscape canvas is 500 units high; a 576-pixel window shows its texts at a readable size.
   wo.width = opt.screenW > 0 ? opt.screenW : (opt.landscape ? 1024 : 360);
   wo.height = opt.screenH > 0 ? opt.screenH : (opt.landscape ? 576 : 640);
-  eng::Window window(wo);
-  std::string error;
-  if (!window.Open(&error)) {
-    std::cerr << "cannot open a window: " << error << "\n";
-    return 1;
-  }
+  std::unique_ptr<eng::Window> window;  // outlives the host, which draws into it
   GameHost host(opt);
+  std::string error;
   if (!host.Init(&error)) {
     std::cerr << error << "\n";
     return 1;
   }
-  host.AttachPainter(&window.painter());
+  // A player's window opens where it was left; a script's, and one given a size, as asked.
+  const bool remembered = script.empty() && screen.empty();
+  if (remembered) ApplyStoredPlacement(host.prefs(), wo);
+  wo.iconPath = eng::Resources::DefaultAssetDir() + "/icons/64/" + (landscapeBuild ? "dunmere" : "tesselane") + ".png";
+  window = std::make_unique<eng::Window>(wo);
+  if (!window->Open(&error)) {
+    std::cerr << "cannot open a window: " << error << "\n";
+    return 1;
+  }
+  host.AttachPainter(&window->painter());
+  auto local = StartLocalService(host, localServer);
   if (!script.empty()) {
     // A script in a window drives the real window loop: its frames are the window's frames.
     std::ifstream in(script);
@@ -128,12 +162,13 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
       std::cerr << "cannot read the script " << script << "\n";
       return 2;
     }
-    auto advance = [&](long n) { window.Run(host.engine(), n); };
+    auto advance = [&](long n) { window->Run(host.engine(), n); };
     return script == "-" ? RunScript(host, std::cin, "stdin", std::cout, std::cerr, advance)
                          : RunScript(host, in, script, std::cout, std::cerr, advance);
   }
   OpenFirstScene(host, level, board, opt.landscape);
-  window.Run(host.engine());
+  window->Run(host.engine());
+  if (remembered) StorePlacement(host.prefs(), window->placement());
   return 0;
 }
 

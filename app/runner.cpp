@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <variant>
 #include <vector>
 
 #include "app/host.h"
 #include "app/json_path.h"
+#include "app/runner_services.h"
+#include "app/script_commands.h"
 #include "game/LevelSelection.h"
 #include "platform/core/camera.h"
 #include "platform/core/inspect.h"
@@ -27,70 +30,44 @@ namespace app {
 
 namespace {
 
-struct Failure {
-  int code;
-  std::string message;
-};
-
-bool ParseBool(const std::string& v, bool* out) {
-  if (v == "true" || v == "1") return *out = true, true;
-  if (v == "false" || v == "0") return *out = false, true;
-  return false;
-}
-
-bool ParseInt(const std::string& v, int* out) {
-  try {
-    size_t used = 0;
-    long long n = std::stoll(v, &used);
-    if (used != v.size() || n < INT32_MIN || n > INT32_MAX) return false;
-    *out = static_cast<int>(n);
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-bool ParseFloat(const std::string& v, double* out) {
-  try {
-    size_t used = 0;
-    *out = std::stod(v, &used);
-    return used == v.size() && std::isfinite(*out);
-  } catch (...) {
-    return false;
-  }
-}
+using Failure = ScriptFailure;
 
 ordered_json LevelSelectionJson() {
-  return {{"game_id", LevelSelection::game_id},
-          {"level", LevelSelection::level},
-          {"game_of_the_day", LevelSelection::game_of_the_day},
-          {"is_mymahjong", LevelSelection::is_mymahjong},
-          {"is_commahjong", LevelSelection::is_commahjong},
-          {"mymahjong", LevelSelection::mymahjong},
-          {"json_commahjong", LevelSelection::json_commahjong},
-          {"center_menu_on_editor", LevelSelection::center_menu_on_editor},
-          {"center_menu_on_community", LevelSelection::center_menu_on_community},
-          {"reward_ad_is_playing", LevelSelection::reward_ad_is_playing},
-          {"gameThisSession", LevelSelection::gameThisSession},
-          {"menu_message", LevelSelection::menu_message}};
+  ordered_json j = ordered_json::object();
+  for (const LevelSelection::Field& f : LevelSelection::Fields())
+    std::visit([&](auto* p) { j[f.name] = *p; }, f.value);
+  return j;
 }
 
 // Sets a hand-off record field from its text; false for an unknown name or a bad value.
 bool SetLevelSelection(const std::string& name, const std::string& value) {
-  auto setInt = [&](int& f) { return ParseInt(value, &f); };
-  auto setBool = [&](bool& f) { return ParseBool(value, &f); };
-  if (name == "game_id") return setInt(LevelSelection::game_id);
-  if (name == "level") return setInt(LevelSelection::level);
-  if (name == "mymahjong") return setInt(LevelSelection::mymahjong);
-  if (name == "gameThisSession") return setInt(LevelSelection::gameThisSession);
-  if (name == "game_of_the_day") return setBool(LevelSelection::game_of_the_day);
-  if (name == "is_mymahjong") return setBool(LevelSelection::is_mymahjong);
-  if (name == "is_commahjong") return setBool(LevelSelection::is_commahjong);
-  if (name == "center_menu_on_editor") return setBool(LevelSelection::center_menu_on_editor);
-  if (name == "center_menu_on_community") return setBool(LevelSelection::center_menu_on_community);
-  if (name == "reward_ad_is_playing") return setBool(LevelSelection::reward_ad_is_playing);
-  if (name == "json_commahjong") return LevelSelection::json_commahjong = value, true;
-  if (name == "menu_message") return LevelSelection::menu_message = value, true;
+  for (const LevelSelection::Field& f : LevelSelection::Fields()) {
+    if (name != f.name) continue;
+    if (auto* i = std::get_if<int*>(&f.value)) {
+      try {
+        size_t used = 0;
+        long long n = std::stoll(value, &used);
+        if (used != value.size() || n < INT32_MIN || n > INT32_MAX) return false;
+        **i = static_cast<int>(n);
+        return true;
+      } catch (...) {
+        return false;
+      }
+    }
+    if (auto* b = std::get_if<bool*>(&f.value)) {
+      if (value == "true" || value == "1") return **b = true, true;
+      if (value == "false" || value == "0") return **b = false, true;
+      return false;
+    }
+    *std::get<std::string*>(f.value) = value;
+    return true;
+  }
+  return false;
+}
+
+bool IsTextField(const std::string& name) {
+  for (const LevelSelection::Field& f : LevelSelection::Fields())
+    if (name == f.name) return std::holds_alternative<std::string*>(f.value);
   return false;
 }
 
@@ -111,22 +88,22 @@ ordered_json FileValue(const store::DataFolder& data, const std::string& name) {
   return decoded.ok() ? decoded.value : ordered_json(nullptr);
 }
 
-class Runner {
+class Runner : public ScriptContext {
  public:
   Runner(GameHost& host, std::ostream& out, std::function<void(long)> advance)
-      : host_(host), e_(host.engine()), out_(out), advance_(std::move(advance)) {}
+      : host_(host), e_(host.engine()), out_(out), advance_(std::move(advance)), services_(host) {}
 
-  void Exec(const std::vector<std::string>& w, const std::string& rest);
-
- private:
-  eng::Inspectable* Controller() const {
+  GameHost& host() override { return host_; }
+  eng::Engine& engine() override { return e_; }
+  std::ostream& out() override { return out_; }
+  eng::Inspectable* Controller() const override {
     for (auto& o : e_.objects())
       if (!o->destroyed() && o->activeInHierarchy())
         for (auto& c : o->components())
           if (auto* i = dynamic_cast<eng::Inspectable*>(c.get())) return i;
     return nullptr;
   }
-  ordered_json Dump() const {
+  ordered_json Dump() const override {
     ordered_json j;
     j["scene"] = e_.activeScene();
     eng::Inspectable* c = Controller();
@@ -135,27 +112,33 @@ class Runner {
     j["tiles"] = c ? c->InspectTiles() : ordered_json::array();
     return j;
   }
-  // Screen pixels from the top-left corner, as in a screenshot.
-  eng::Vec2 ToEngine(float x, float y) const { return {x, e_.screenHeight() - y}; }
-  void Frames(long n) {
+  eng::Vec2 ToEngine(float x, float y) const override { return {x, e_.screenHeight() - y}; }
+  void Frames(long n) override {
     if (advance_) return advance_(n);
     for (long i = 0; i < n; ++i) e_.Frame(GameHost::kHeadlessFrame);
   }
-  void TapAt(eng::Vec2 enginePoint) {
+  void TapAt(eng::Vec2 enginePoint) override {
     e_.input().FeedDown(0, enginePoint);
     Frames(1);
     e_.input().FeedUp(0, enginePoint);
     Frames(1);
   }
-  eng::Camera* CameraFor(eng::GameObject* obj) const;
-  std::optional<eng::Vec2> TileTapPoint(int f, int c, int r) const;
-  ordered_json UiJson(eng::GameObject* o) const;
+  std::optional<eng::Vec2> TileTapPoint(int f, int c, int r) const override;
+  void Run(const ScriptLine& line) override;
 
+  eng::Camera* CameraFor(eng::GameObject* obj) const;
+  ordered_json UiJson(eng::GameObject* o) const;
+  ServicesCommands& services() { return services_; }
+
+ private:
   GameHost& host_;
   eng::Engine& e_;
   std::ostream& out_;
   std::function<void(long)> advance_;
+  ServicesCommands services_;
 };
+
+Runner& Self(ScriptContext& c) { return static_cast<Runner&>(c); }
 
 eng::Camera* Runner::CameraFor(eng::GameObject* obj) const {
   if (eng::Inspectable* c = Controller())
@@ -203,214 +186,251 @@ ordered_json Runner::UiJson(eng::GameObject* o) const {
   return j;
 }
 
-void Runner::Exec(const std::vector<std::string>& w, const std::string& rest) {
-  const std::string& cmd = w[0];
-  auto need = [&](size_t n) {
-    if (w.size() < n + 1) throw Failure{2, "'" + cmd + "' needs " + std::to_string(n) + " argument(s)"};
-  };
-  auto num = [&](size_t i) {
-    double v;
-    if (!ParseFloat(w.at(i), &v)) throw Failure{2, "not a number: " + w.at(i)};
-    return v;
-  };
-  if (cmd == "set") {
-    need(2);
-    if (!SetLevelSelection(w[1], w[1] == "json_commahjong" || w[1] == "menu_message" ? rest : w[2]))
-      throw Failure{2, "cannot set " + w[1] + " to " + w[2]};
-  } else if (cmd == "load") {
-    need(1);
-    if (!e_.HasScene(w[1])) throw Failure{2, "no scene named " + w[1]};
-    e_.LoadSceneNow(w[1]);
-  } else if (cmd == "frames") {
-    need(1);
-    Frames(static_cast<long>(num(1)));
-  } else if (cmd == "wait") {
-    need(1);
-    Frames(static_cast<long>(std::ceil(num(1) / GameHost::kHeadlessFrame - 1e-6)));
-  } else if (cmd == "touch") {
-    need(3);
-    eng::Vec2 p = ToEngine(static_cast<float>(num(2)), static_cast<float>(num(3)));
-    int id = w.size() > 4 ? static_cast<int>(num(4)) : 0;
-    if (w[1] == "down") e_.input().FeedDown(id, p);
-    else if (w[1] == "move") e_.input().FeedMove(id, p);
-    else if (w[1] == "up") e_.input().FeedUp(id, p);
-    else throw Failure{2, "touch down, move or up"};
-  } else if (cmd == "tap") {
-    need(2);
-    TapAt(ToEngine(static_cast<float>(num(1)), static_cast<float>(num(2))));
-  } else if (cmd == "tap_object") {
-    need(1);
-    eng::GameObject* o = e_.Find(w[1]);
-    if (!o || !eng::UiSystem::IsShown(o)) throw Failure{1, "no shown object named " + w[1]};
-    std::optional<eng::Vec2> p;
-    if (o->rectTransform() && host_.ui()) p = host_.ui()->ScreenPointOf(o);
-    else if (eng::Camera* cam = CameraFor(o)) p = cam->WorldToScreenPoint(o->transform().position()).xy();
-    if (!p) throw Failure{1, "cannot find where " + w[1] + " is on the screen"};
-    TapAt(*p);
-  } else if (cmd == "tap_tile") {
-    need(3);
-    auto p = TileTapPoint(static_cast<int>(num(1)), static_cast<int>(num(2)), static_cast<int>(num(3)));
-    if (!p) throw Failure{1, "no tile to tap at " + w[1] + " " + w[2] + " " + w[3]};
-    TapAt(*p);
-  } else if (cmd == "back") {
-    e_.input().FeedBack();
-    Frames(1);
-  } else if (cmd == "pref") {
-    need(2);
-    auto& prefs = host_.prefs();
-    if (w[1] == "get") {
-      out_ << ordered_json{{"key", w[2]}, {"value", PrefValue(prefs, w[2])}}.dump() << "\n";
-    } else if (w[1] == "del") {
-      prefs.DeleteKey(w[2]);
-    } else if (w[1] == "set") {
-      need(4);
-      const std::string& type = w[3];
-      std::string value = rest;
-      if (type == "int") {
-        int v;
-        if (!ParseInt(w[4], &v)) throw Failure{2, "not an integer: " + w[4]};
-        prefs.SetInt(w[2], v);
-      } else if (type == "float") {
-        prefs.SetFloat(w[2], static_cast<float>(num(4)));
-      } else if (type == "text") {
-        prefs.SetString(w[2], value);
-      } else {
-        throw Failure{2, "pref set KEY int|float|text VALUE"};
-      }
-    } else {
-      throw Failure{2, "pref set, get or del"};
-    }
-  } else if (cmd == "tap_hint") {
-    // The pair the move search found last, one tile after the other.
-    ordered_json c = Dump()["controller"];
-    for (int k = 1; k <= 2; ++k) {
-      std::string n = std::to_string(k);
-      int f = c.value("hint_f" + n, -1), x = c.value("hint_x" + n, -1), y = c.value("hint_y" + n, -1);
-      auto p = TileTapPoint(f, x, y);
-      if (!p) throw Failure{1, "no hint tile to tap at " + std::to_string(f) + " " + std::to_string(x) + " " + std::to_string(y)};
-      TapAt(*p);
-    }
-  } else if (cmd == "tap_solution") {
-    // The solver's winning order for the board as it lies now, pair by pair (all, or the first N).
-    std::string why;
-    auto board = ParseDealtBoard(Dump(), &why);
-    if (!board) throw Failure{1, "no board to solve: " + why};
-    auto solution = Solve(*board, 5'000'000);
-    if (solution.verdict != Verdict::Solvable)
-      throw Failure{1, std::string("the board cannot be cleared from here: ") + ToString(solution.verdict)};
-    size_t pairs = w.size() > 1 ? static_cast<size_t>(num(1)) : solution.order.size();
-    for (size_t i = 0; i < pairs && i < solution.order.size(); ++i)
-      for (const GridPos& t : {solution.order[i].first, solution.order[i].second}) {
-        auto p = TileTapPoint(t.f, t.c, t.r);
-        if (!p) throw Failure{1, "no tile to tap at " + std::to_string(t.f) + " " + std::to_string(t.c) + " " + std::to_string(t.r)};
-        TapAt(*p);
-      }
-  } else if (cmd == "repeat") {
-    need(2);
-    long n = static_cast<long>(num(1));
-    std::vector<std::string> inner(w.begin() + 2, w.end());
-    if (inner[0] == "repeat") throw Failure{2, "repeat cannot hold another repeat"};
-    for (long i = 0; i < n; ++i) Exec(inner, rest);
-  } else if (cmd == "file") {
-    need(2);
-    const auto& data = host_.data();
-    if (w[1] == "put") {
-      need(3);
-      ordered_json doc = ordered_json::parse(rest, nullptr, false);
-      if (doc.is_discarded()) throw Failure{2, "file put NAME JSON: the JSON does not parse"};
-      auto enc = doc::EncodeStored(doc);
-      if (!enc.ok() || !data.WriteAll(w[2], enc.bytes)) throw Failure{2, "cannot write " + w[2]};
-    } else if (w[1] == "get") {
-      out_ << FileValue(data, w[2]).dump() << "\n";
-    } else if (w[1] == "del") {
-      if (auto path = data.PathOf(w[2])) std::filesystem::remove(*path);
-    } else if (w[1] == "bytes") {
-      // Raw bytes for damaged-file cases: the rest of the line as it is.
-      need(3);
-      if (!data.WriteAll(w[2], rest)) throw Failure{2, "cannot write " + w[2]};
-    } else {
-      throw Failure{2, "file put, get, del or bytes"};
-    }
-  } else if (cmd == "dump") {
-    out_ << Dump().dump() << "\n";
-  } else if (cmd == "ui") {
-    need(1);
-    eng::GameObject* o = e_.FindAny(w[1]);
-    if (!o) throw Failure{1, "no object named " + w[1]};
-    out_ << UiJson(o).dump() << "\n";
-  } else if (cmd == "screenshot") {
-    need(1);
-    std::string error;
-    if (!host_.render() || !eng::SaveScreenshot(e_, *host_.render(), w[1], &error))
-      throw Failure{1, "screenshot failed: " + error};
-  } else if (cmd == "expect") {
-    need(2);
-    ordered_json doc = Dump();
-    const std::string& path = w[1];
-    std::optional<ordered_json> actual;
-    if (path.rfind("file:", 0) == 0) {
-      size_t colon = path.find(':', 5);
-      std::string name = path.substr(5, colon == std::string::npos ? std::string::npos : colon - 5);
-      actual = ResolvePath(FileValue(host_.data(), name), colon == std::string::npos ? "" : path.substr(colon + 1));
-    } else if (path.rfind("pref.", 0) == 0) {
-      actual = PrefValue(host_.prefs(), path.substr(5));
-    } else if (path.rfind("ui.", 0) == 0) {
-      size_t dot = path.find('.', 3);
-      std::string name = path.substr(3, dot == std::string::npos ? std::string::npos : dot - 3);
-      eng::GameObject* o = e_.FindAny(name);
-      if (!o) throw Failure{1, "no object named " + name};
-      actual = ResolvePath(UiJson(o), dot == std::string::npos ? "" : path.substr(dot + 1));
-    } else {
-      actual = ResolvePath(doc, path);
-    }
-    if (!actual) throw Failure{1, "expected " + path + " = " + rest + ", but there is no such value"};
-    if (!ValuesMatch(*actual, rest))
-      throw Failure{1, "expected " + path + " = " + rest + ", got " + actual->dump()};
+void Runner::Run(const ScriptLine& line) {
+  const ScriptCommand* command = FindScriptCommand(line[0]);
+  if (!command) throw Failure{2, "unknown command '" + line[0] + "'; the commands are:\n" + ScriptUsage()};
+  if (line.size() < command->minArgs + 1) throw Failure{2, "usage: " + command->usage};
+  command->run(*this, line);
+}
+
+void TapTile(ScriptContext& c, int f, int col, int row, const char* what) {
+  auto p = c.TileTapPoint(f, col, row);
+  if (!p)
+    throw Failure{1, std::string("no ") + what + " to tap at " + std::to_string(f) + " " + std::to_string(col) + " " +
+                         std::to_string(row)};
+  c.TapAt(*p);
+}
+
+// ---- the commands
+
+void Set(ScriptContext&, const ScriptLine& w) {
+  if (!SetLevelSelection(w[1], IsTextField(w[1]) ? w.rest : w[2]))
+    throw Failure{2, "cannot set " + w[1] + " to " + w[2]};
+}
+
+void Load(ScriptContext& c, const ScriptLine& w) {
+  if (!c.engine().HasScene(w[1])) throw Failure{2, "no scene named " + w[1]};
+  c.engine().LoadSceneNow(w[1]);
+}
+
+void Touch(ScriptContext& c, const ScriptLine& w) {
+  eng::Vec2 p = c.ToEngine(static_cast<float>(w.Number(2)), static_cast<float>(w.Number(3)));
+  int id = w.size() > 4 ? static_cast<int>(w.Number(4)) : 0;
+  auto& in = c.engine().input();
+  if (w[1] == "down") in.FeedDown(id, p);
+  else if (w[1] == "move") in.FeedMove(id, p);
+  else if (w[1] == "up") in.FeedUp(id, p);
+  else throw Failure{2, "touch down, move or up"};
+}
+
+void TapObject(ScriptContext& c, const ScriptLine& w) {
+  Runner& r = Self(c);
+  eng::GameObject* o = c.engine().Find(w[1]);
+  if (!o || !eng::UiSystem::IsShown(o)) throw Failure{1, "no shown object named " + w[1]};
+  std::optional<eng::Vec2> p;
+  if (o->rectTransform() && c.host().ui()) p = c.host().ui()->ScreenPointOf(o);
+  else if (eng::Camera* cam = r.CameraFor(o)) p = cam->WorldToScreenPoint(o->transform().position()).xy();
+  if (!p) throw Failure{1, "cannot find where " + w[1] + " is on the screen"};
+  c.TapAt(*p);
+}
+
+void Pref(ScriptContext& c, const ScriptLine& w) {
+  auto& prefs = c.host().prefs();
+  if (w[1] == "get") {
+    c.out() << ordered_json{{"key", w[2]}, {"value", PrefValue(prefs, w[2])}}.dump() << "\n";
+  } else if (w[1] == "del") {
+    prefs.DeleteKey(w[2]);
+  } else if (w[1] == "set") {
+    if (w.size() < 5) throw Failure{2, "pref set KEY int|float|text VALUE"};
+    const std::string& type = w[3];
+    if (type == "int") prefs.SetInt(w[2], w.Integer(4));
+    else if (type == "float") prefs.SetFloat(w[2], static_cast<float>(w.Number(4)));
+    else if (type == "text") prefs.SetString(w[2], w.rest);
+    else throw Failure{2, "pref set KEY int|float|text VALUE"};
   } else {
-    throw Failure{2, "unknown command '" + cmd + "'"};
+    throw Failure{2, "pref set, get or del"};
   }
+}
+
+void TapHint(ScriptContext& c, const ScriptLine&) {
+  // The pair the move search found last, one tile after the other.
+  ordered_json ctl = c.Dump()["controller"];
+  for (int k = 1; k <= 2; ++k) {
+    std::string n = std::to_string(k);
+    TapTile(c, ctl.value("hint_f" + n, -1), ctl.value("hint_x" + n, -1), ctl.value("hint_y" + n, -1), "hint tile");
+  }
+}
+
+void TapSolution(ScriptContext& c, const ScriptLine& w) {
+  // The solver's winning order for the board as it lies now, pair by pair (all, or the first N).
+  std::string why;
+  auto board = ParseDealtBoard(c.Dump(), &why);
+  if (!board) throw Failure{1, "no board to solve: " + why};
+  auto solution = Solve(*board, 5'000'000);
+  if (solution.verdict != Verdict::Solvable)
+    throw Failure{1, std::string("the board cannot be cleared from here: ") + ToString(solution.verdict)};
+  size_t pairs = w.size() > 1 ? static_cast<size_t>(w.Number(1)) : solution.order.size();
+  for (size_t i = 0; i < pairs && i < solution.order.size(); ++i)
+    for (const GridPos& t : {solution.order[i].first, solution.order[i].second}) TapTile(c, t.f, t.c, t.r, "tile");
+}
+
+void Repeat(ScriptContext& c, const ScriptLine& w) {
+  long n = static_cast<long>(w.Number(1));
+  ScriptLine inner{{w.words.begin() + 2, w.words.end()}, w.rest};
+  if (inner[0] == "repeat") throw Failure{2, "repeat cannot hold another repeat"};
+  for (long i = 0; i < n; ++i) c.Run(inner);
+}
+
+void File(ScriptContext& c, const ScriptLine& w) {
+  const auto& data = c.host().data();
+  if (w[1] == "put") {
+    if (w.size() < 4) throw Failure{2, "usage: file put NAME JSON"};
+    ordered_json doc = ordered_json::parse(w.rest, nullptr, false);
+    if (doc.is_discarded()) throw Failure{2, "file put NAME JSON: the JSON does not parse"};
+    auto enc = doc::EncodeStored(doc);
+    if (!enc.ok() || !data.WriteAll(w[2], enc.bytes)) throw Failure{2, "cannot write " + w[2]};
+  } else if (w[1] == "get") {
+    c.out() << FileValue(data, w[2]).dump() << "\n";
+  } else if (w[1] == "del") {
+    if (auto path = data.PathOf(w[2])) std::filesystem::remove(*path);
+  } else if (w[1] == "bytes") {
+    // Raw bytes for damaged-file cases: the rest of the line as it is.
+    if (w.size() < 4) throw Failure{2, "usage: file bytes NAME TEXT"};
+    if (!data.WriteAll(w[2], w.rest)) throw Failure{2, "cannot write " + w[2]};
+  } else {
+    throw Failure{2, "file put, get, del or bytes"};
+  }
+}
+
+void Ui(ScriptContext& c, const ScriptLine& w) {
+  eng::GameObject* o = c.engine().FindAny(w[1]);
+  if (!o) throw Failure{1, "no object named " + w[1]};
+  c.out() << Self(c).UiJson(o).dump() << "\n";
+}
+
+void Screenshot(ScriptContext& c, const ScriptLine& w) {
+  std::string error;
+  if (!c.host().render() || !eng::SaveScreenshot(c.engine(), *c.host().render(), w[1], &error))
+    throw Failure{1, "screenshot failed: " + error};
+}
+
+void Expect(ScriptContext& c, const ScriptLine& w) {
+  const std::string& path = w[1];
+  std::optional<ordered_json> actual;
+  if (path.rfind("file:", 0) == 0) {
+    size_t colon = path.find(':', 5);
+    std::string name = path.substr(5, colon == std::string::npos ? std::string::npos : colon - 5);
+    actual = ResolvePath(FileValue(c.host().data(), name), colon == std::string::npos ? "" : path.substr(colon + 1));
+  } else if (path.rfind("pref.", 0) == 0) {
+    actual = PrefValue(c.host().prefs(), path.substr(5));
+  } else if (path.rfind("ui.", 0) == 0) {
+    size_t dot = path.find('.', 3);
+    std::string name = path.substr(3, dot == std::string::npos ? std::string::npos : dot - 3);
+    eng::GameObject* o = c.engine().FindAny(name);
+    if (!o) throw Failure{1, "no object named " + name};
+    actual = ResolvePath(Self(c).UiJson(o), dot == std::string::npos ? "" : path.substr(dot + 1));
+  } else if (size_t end = path.find_first_of(".["); auto value = Self(c).services().Value(path.substr(0, end))) {
+    actual = ResolvePath(*value, end == std::string::npos ? "" : path.substr(end + (path[end] == '.')));
+  } else {
+    actual = ResolvePath(c.Dump(), path);
+  }
+  if (!actual) throw Failure{1, "expected " + path + " = " + w.rest + ", but there is no such value"};
+  if (!ValuesMatch(*actual, w.rest)) throw Failure{1, "expected " + path + " = " + w.rest + ", got " + actual->dump()};
+}
+
+// The native services' and the sound's commands (runner_services.cpp).
+void Services(ScriptContext& c, const ScriptLine& w) {
+  std::optional<CommandError> error;
+  Self(c).services().Run(w.words, w.rest, c.out(), &error);
+  if (error) throw Failure{error->code, error->message};
 }
 
 }  // namespace
 
+std::vector<ScriptCommand> CoreScriptCommands() {
+  auto frames = [](ScriptContext& c, const ScriptLine& w) { c.Frames(static_cast<long>(w.Number(1))); };
+  auto wait = [](ScriptContext& c, const ScriptLine& w) {
+    c.Frames(static_cast<long>(std::ceil(w.Number(1) / GameHost::kHeadlessFrame - 1e-6)));
+  };
+  auto tap = [](ScriptContext& c, const ScriptLine& w) {
+    c.TapAt(c.ToEngine(static_cast<float>(w.Number(1)), static_cast<float>(w.Number(2))));
+  };
+  auto tapTile = [](ScriptContext& c, const ScriptLine& w) {
+    int f = static_cast<int>(w.Number(1)), col = static_cast<int>(w.Number(2)), row = static_cast<int>(w.Number(3));
+    // Where taps aim at grid places rather than tiles (the editor), the point over the place.
+    if (eng::Inspectable* ctl = c.Controller())
+      if (auto p = ctl->ScreenPointOver(f, col, row)) return c.TapAt(*p);
+    TapTile(c, f, col, row, "tile");
+  };
+  auto back = [](ScriptContext& c, const ScriptLine&) {
+    c.engine().input().FeedBack();
+    c.Frames(1);
+  };
+  auto dump = [](ScriptContext& c, const ScriptLine&) { c.out() << c.Dump().dump() << "\n"; };
+  return {
+      {"set", "set NAME VALUE", "a hand-off record field before a scene load", 2, 2, Set},
+      {"load", "load SCENE", "loads a scene and runs its load and start steps", 1, 0, Load},
+      {"frames", "frames N", "advances N frames", 1, 0, frames},
+      {"wait", "wait SECONDS", "advances the simulated clock", 1, 0, wait},
+      {"touch", "touch down|move|up X Y [ID]", "a raw touch in screen pixels", 3, 0, Touch},
+      {"tap", "tap X Y", "down, then up on the next frame", 2, 0, tap},
+      {"tap_object", "tap_object NAME", "the centre of a shown object or button", 1, 0, TapObject},
+      {"tap_tile", "tap_tile F C R", "the tile at floor F, column C, row R (in the editor: that place, tile or not)", 3,
+       0, tapTile},
+      {"tap_hint", "tap_hint", "the two tiles of the pair the move search found", 0, 0, TapHint},
+      {"tap_solution", "tap_solution [N]", "the solver's winning order (all pairs, or the first N)", 0, 0,
+       TapSolution},
+      {"back", "back", "the back key", 0, 0, back},
+      {"pref", "pref set KEY int|float|text VALUE | get KEY | del KEY", "the settings store", 2, 4, Pref},
+      {"file", "file put NAME JSON | get NAME | del NAME | bytes NAME TEXT", "a document of the data folder", 2, 3, File},
+      {"repeat", "repeat N COMMAND ...", "runs a command N times", 2, 0, Repeat},
+      {"dump", "dump", "the scene, controller, hand-off record and tiles as JSON", 0, 0, dump},
+      {"ui", "ui NAME", "an element's shown state, text and picture as JSON", 1, 0, Ui},
+      {"screenshot", "screenshot FILE.png", "renders the current frame to a PNG", 1, 0, Screenshot},
+      {"expect", "expect PATH VALUE", "fails the run when the value differs", 2, 2, Expect},
+      {"plugin_calls", "plugin_calls", "every native plugin call so far, as JSON", 0, 0, Services},
+      {"plugin_callback", "plugin_callback NAME [TEXT]", "delivers a native plugin callback", 0, 2, Services},
+      {"sounds", "sounds", "the clips started since the last sounds, as JSON", 0, 0, Services},
+  };
+}
+
 int RunScript(GameHost& host, std::istream& script, const std::string& name, std::ostream& out, std::ostream& err,
               std::function<void(long)> advance) {
   Runner runner(host, out, std::move(advance));
-  std::string line;
+  std::string text;
   int number = 0;
-  while (std::getline(script, line)) {
+  while (std::getline(script, text)) {
     ++number;
-    // A line starting with # is a comment; so is the end of a line after " #", except where the
-    // command takes free text (hand-off texts, settings texts, files, expected values).
-    size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
-    static const char* freeText[] = {"set ", "pref ", "file ", "expect "};
-    bool keep = false;
-    for (const char* p : freeText) keep |= line.compare(first, std::strlen(p), p) == 0;
-    if (auto hash = line.find(" #"); !keep && hash != std::string::npos) line = line.substr(0, hash);
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty()) continue;
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos || text[first] == '#') continue;
+    ScriptLine line;
+    {
+      std::istringstream words(text);
+      for (std::string word; words >> word;) line.words.push_back(word);
+    }
+    const ScriptCommand* command = FindScriptCommand(line[0]);
+    // The end of a line after " #" is a comment, except where the command takes free text.
+    const size_t fixed = command ? command->textAfter : 0;
+    if (auto hash = text.find(" #"); fixed == 0 && hash != std::string::npos) {
+      text = text.substr(0, hash);
+      line.words.clear();
+      std::istringstream words(text);
+      for (std::string word; words >> word;) line.words.push_back(word);
+    }
     // The rest of the line after the command's fixed words: texts may hold spaces.
-    size_t fixed = w[0] == "expect" ? 2
-                   : w[0] == "set" ? 2
-                   : (w[0] == "pref" && w.size() > 1 && w[1] == "set") ? 4
-                   : (w[0] == "file" && w.size() > 1 && (w[1] == "put" || w[1] == "bytes")) ? 3
-                   : 0;
-    std::string rest;
-    if (fixed > 0 && w.size() > fixed) {
+    if (fixed > 0 && line.size() > fixed) {
       size_t pos = 0;
       for (size_t i = 0; i < fixed && pos != std::string::npos; ++i) {
-        pos = line.find_first_not_of(" \t", pos);
-        pos = line.find_first_of(" \t", pos);
+        pos = text.find_first_not_of(" \t", pos);
+        pos = text.find_first_of(" \t", pos);
       }
-      pos = pos == std::string::npos ? line.size() : line.find_first_not_of(" \t", pos);
-      rest = pos == std::string::npos ? "" : line.substr(pos);
-      while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+      pos = pos == std::string::npos ? text.size() : text.find_first_not_of(" \t", pos);
+      line.rest = pos == std::string::npos ? "" : text.substr(pos);
+      while (!line.rest.empty() && (line.rest.back() == ' ' || line.rest.back() == '\t' || line.rest.back() == '\r'))
+        line.rest.pop_back();
     }
     try {
-      runner.Exec(w, rest);
+      runner.Run(line);
     } catch (const Failure& f) {
       err << name << ":" << number << ": " << f.message << "\n";
       return f.code;

@@ -78,7 +78,7 @@ void BM_PageTurn(benchmark::State& state) {
     // Forth and back, so the grid stays on its first pages; each turn until its slide has ended.
     for (int dir : {1, -1}) {
       menu->MoveToLevelContainer(dir);
-      while (menu->moving) {
+      while (menu->moving()) {
         e.Frame(1.0 / 60);
         ++frames;
       }

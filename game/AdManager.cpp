@@ -2,6 +2,8 @@
 
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
+#include "game/QuorelManager.h"
+#include "game/SettingsKeys.h"
 
 void AdManager::Awake() {
   if (instance && instance != this) {
@@ -9,7 +11,7 @@ void AdManager::Awake() {
     return;
   }
   instance = this;
-  noads = Prefs(engine()).HasKey("noads");
+  noads = setting::Get(Prefs(engine()), setting::noads);
   engine().DontDestroyOnLoad(gameObject());
 }
 
@@ -17,21 +19,20 @@ void AdManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-static void Call(const std::function<void()>& f) {
-  if (f) f();
-}
-
 void AdManager::RequestBanner() {
-  if (!noads) Call(bridge.ShowBanner);
+  if (noads) return;
+  if (auto* bridge = QuorelManager::instance) bridge->ShowBanner();
 }
 void AdManager::DestroyBanner() {
-  if (!noads) Call(bridge.HideBanner);
+  if (noads) return;
+  if (auto* bridge = QuorelManager::instance) bridge->HideBanner();
 }
 void AdManager::ShowInterstitial() {
-  if (!noads) Call(bridge.ShowInterstitial);
+  if (noads) return;
+  if (auto* bridge = QuorelManager::instance) bridge->ShowInterstitial();
 }
 void AdManager::PlayRewarded() {
-  Call(bridge.ShowRewarded);
+  if (auto* bridge = QuorelManager::instance) bridge->ShowRewarded();
   RewardedStarted();
 }
 void AdManager::RewardedStarted() {
@@ -49,4 +50,11 @@ void AdManager::OnRewardedCompleted(const std::string& data) { OnRewardedClosed(
 void AdManager::BoughtNoAds() {
   DestroyBanner();
   noads = true;
+}
+
+bool AdManager::ReceiveMessage(const std::string& method, const std::string& argument) {
+  if (method == "OnRewardedLoaded") return OnRewardedLoaded(argument), true;
+  if (method == "OnRewardedClosed") return OnRewardedClosed(argument), true;
+  if (method == "OnRewardedCompleted") return OnRewardedCompleted(argument), true;
+  return false;
 }

@@ -1,18 +1,14 @@
 #pragma once
 // The one place the screens ask for ads. Holds the no-ads state and the rewarded video's state and
 // forwards requests to the native services bridge. One per process, kept across scene loads.
-#include <functional>
+#include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/native/native_messages.h"
 
-class AdManager : public eng::Behaviour {
+class AdManager : public eng::Behaviour, public eng::MessageReceiver {
  public:
   static inline AdManager* instance = nullptr;
-
-  // The native services bridge's four ad calls; empty until a bridge sets them.
-  struct Bridge {
-    std::function<void()> ShowInterstitial, ShowBanner, HideBanner, ShowRewarded;
-  } bridge;
 
   bool noads = false;
   bool rewardedLoaded = false;
@@ -32,4 +28,7 @@ class AdManager : public eng::Behaviour {
   bool RewardedAvailable() const { return !noads && rewardedLoaded; }
   bool RewardedIsPlaying() const { return rewardedPlaying; }
   void BoughtNoAds();
+
+  // The plugin's three reports arrive as messages.
+  bool ReceiveMessage(const std::string& method, const std::string& argument) override;
 };

@@ -7,6 +7,8 @@
 #include "game/Languages_Board.h"
 #include "game/LevelSelection.h"
 #include "game/SaveGame.h"
+#include "game/SettingsKeys.h"
+#include "game/Switches.h"
 #include "game/TileManager.h"
 #include "game/TodayText.h"
 #include "game/EngineDealerRandom.h"
@@ -37,23 +39,22 @@ void BoardManager::Awake() {
     StartSlide(CustomizeContainer, customize, 10, [this] { customizeSliding = false; }, "SlideCustomize");
   };
 
-  // Which board to play, as the scene that opened this one left it.
+  // The hand-off record first: which board, and what kind of board it is.
   level = LevelSelection::level;
   game_id = LevelSelection::game_id;
-  game_of_the_day = LevelSelection::game_of_the_day;
-  is_mahjong = LevelSelection::is_mymahjong;
-  is_comMahjong = LevelSelection::is_commahjong;
+  board_kind = KindOf(LevelSelection::game_of_the_day, LevelSelection::is_mymahjong, LevelSelection::is_commahjong);
+  game_of_the_day = board_kind == BoardKind::Daily;
+  is_mahjong = board_kind == BoardKind::Edited;
+  is_comMahjong = board_kind == BoardKind::Community;
 
-  // Where the board comes from, and which menu panel to come back to.
+  // The board's source, and the menu panel to come back to.
   auto& res = *engine().service<Resources>();
-  if (is_mahjong) {
-    LevelSelection::center_menu_on_editor = true;
-    LevelSelection::center_menu_on_community = false;
+  LevelSelection::center_menu_on_editor = ReturnOf(board_kind) == MenuReturn::OwnBoards;
+  LevelSelection::center_menu_on_community = ReturnOf(board_kind) == MenuReturn::Community;
+  if (board_kind == BoardKind::Edited) {
     if (!DataDir(engine()).Exists(MyMahjongFile(LevelSelection::mymahjong))) return LeaveForMenu("");
   } else {
-    LevelSelection::center_menu_on_editor = false;
-    LevelSelection::center_menu_on_community = is_comMahjong;
-    if (is_comMahjong) {
+    if (board_kind == BoardKind::Community) {
       if (LevelSelection::json_commahjong.empty()) return LeaveForMenu("");
     } else {
       std::optional<std::string> text;
@@ -71,10 +72,10 @@ void BoardManager::Awake() {
     }
   }
 
-  // The player's switches and a fresh play state.
+  // The settings and the play state.
   auto& prefs = Prefs(engine());
   today = TodayText(engine());
-  no_ads = prefs.HasKey("noads");
+  no_ads = setting::Get(prefs, setting::noads);
   selected = false;
   sTile_x = sTile_y = sTile_f = 0;
   gameEnded = gamePaused = false;
@@ -85,19 +86,19 @@ void BoardManager::Awake() {
   timer = target_timer = 0;
   width_Tile = 2.9f;
   length_Tile = 4.1f;
-  autoZoom = prefs.GetString("autozoom") != "no";
-  if (!autoZoom && autoZoomBtn) autoZoomBtn->sprite = SpriteNoZoom;
-  hasSound = prefs.GetString("sound") != "no";
-  if (!hasSound && soundBtn) soundBtn->sprite = SpriteNoSound;
+  autoZoom = setting::Get(prefs, setting::autozoom);
+  hasSound = setting::Get(prefs, setting::sound);
+  SwitchPictures{autoZoomBtn, SpriteZoom, SpriteNoZoom}.Draw(autoZoom);
+  SwitchPictures{soundBtn, SpriteSound, SpriteNoSound}.Draw(hasSound);
   auto sources = gameObject()->GetComponents<AudioSource>();
   mainAudioSource_ = sources.empty() ? nullptr : sources[0];
   startAudioSource_ = sources.size() > 1 ? sources[1] : nullptr;
 
   // The face pictures: the daily board is always gold.
-  selected_style = ChosenTileStyle(game_of_the_day ? "gold" : prefs.GetString("tile"));
+  selected_style = ChosenTileStyle(ForcesGoldTiles(board_kind) ? "gold" : setting::Get(prefs, setting::tile));
   selected_sprite_obj = &PictureSetFor(selected_style);
 
-  // The board: its tiles, the deal, the camera's framing, the start sound and the balance.
+  // The board, its faces and the balance.
   Load_board();
   if (sourceMissing_) return;
   Create_new_board();
@@ -105,9 +106,9 @@ void BoardManager::Awake() {
   Play_Sound("start");
   if (saveGame) saveGame->LoadInitialPlayerData();
 
-  // The daily board plays against its coin reward; the tutorial board has no shop.
-  if (game_of_the_day) SetupGameOfTheDay();
-  if (level <= 1 && customize_button) customize_button->SetActive(false);
+  // The daily board's reward and countdown; the customize button only where styles may change.
+  if (board_kind == BoardKind::Daily) SetupGameOfTheDay();
+  if (!CustomizeAllowed() && customize_button) customize_button->SetActive(false);
 }
 
 void BoardManager::LeaveForMenu(const std::string& message) {
@@ -126,19 +127,13 @@ void BoardManager::GoToHome() {
 void BoardManager::Start() {
   if (sourceMissing_) return;
   SetCaption();
-  static const int badgeLevels[] = {9, 40, 90, 230, 290, 310, 340, 380, 420};
-  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
-  if (Notification) {
-    bool badge = false;
-    for (int l : badgeLevels) badge |= numbered && level == l;
-    Notification->SetActive(badge);
-  }
+  if (Notification) Notification->SetActive(ShowsNewItemBadge(board_kind, level));
   if (Rewarded10level) Rewarded10level->SetActive(false);
-  if (level > 1 || is_comMahjong || game_of_the_day || is_mahjong) {
-    // Room for the banner only where one can show: without the ads facade there is none.
+  if (ShowsBanner(board_kind, level)) {
+    // Room for the banner only where one can show: not without the ads facade, nor with ads off.
     if (auto* ads = AdManager::instance) {
       ads->RequestBanner();
-      if (cam) cam->SetBannerPadding();
+      if (cam && !ads->noads) cam->SetBannerPadding();
     }
   }
   GrantReward10level();
@@ -146,15 +141,11 @@ void BoardManager::Start() {
 
 void BoardManager::SetCaption() {
   if (!LevelCountText || !lang) return;
-  if (game_of_the_day) {
-    LevelCountText->text = lang->game_of_day;
-    if (customize_button) customize_button->SetActive(false);
-  } else if (is_mahjong) {
-    LevelCountText->text = lang->your_mahjong_str;
-  } else if (is_comMahjong) {
-    LevelCountText->text = lang->community_str;
-  } else {
-    LevelCountText->text = lang->LevelCaption(level);
+  switch (board_kind) {
+    case BoardKind::Daily: LevelCountText->text = lang->game_of_day; break;
+    case BoardKind::Edited: LevelCountText->text = lang->your_mahjong_str; break;
+    case BoardKind::Community: LevelCountText->text = lang->community_str; break;
+    case BoardKind::Numbered: LevelCountText->text = lang->LevelCaption(level); break;
   }
 }
 
@@ -173,13 +164,13 @@ void BoardManager::Load_board() {
   // The document of the source found at scene open.
   nlohmann::ordered_json doc;
   LayoutSource source = LayoutSource::Shipped;
-  if (is_mahjong) {
+  if (board_kind == BoardKind::Edited) {
     source = LayoutSource::Edited;
     auto bytes = DataDir(engine()).ReadAll(MyMahjongFile(LevelSelection::mymahjong));
     auto decoded = doc::DecodeStored(bytes.value_or(""));
     if (!bytes || !decoded.ok()) return LeaveForMenu("This board could not be read.");
     doc = std::move(decoded.value);
-  } else if (is_comMahjong) {
+  } else if (board_kind == BoardKind::Community) {
     source = LayoutSource::Community;
     doc = nlohmann::ordered_json::parse(LevelSelection::json_commahjong, nullptr, false);
     if (doc.is_discarded()) return LeaveForMenu("This board could not be played.");
@@ -196,8 +187,8 @@ void BoardManager::Load_board() {
   _Total = layout->total;
   tiles_left = _Total;
   auto& prefs = Prefs(engine());
-  seconds_per_tile = prefs.HasKey("seconds_per_tile") ? prefs.GetFloat("seconds_per_tile") : 4.0f;
-  target_timer = std::floor(seconds_per_tile * tiles_left / 10) * 10;
+  seconds_per_tile = setting::Get(prefs, setting::seconds_per_tile);
+  target_timer = TargetTime(seconds_per_tile, tiles_left);
 
   board_ = BoardModel::FromLayout(*layout);
   tiles_.assign(static_cast<size_t>(_Floors) * _X_tiles * _Y_tiles, nullptr);
@@ -222,8 +213,7 @@ void BoardManager::Load_board() {
 
 void BoardManager::Create_new_board() {
   EngineDealerRandom random(engine().random());
-  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
-  if (numbered && level == 1) {
+  if (IsTutorialBoard(board_kind, level)) {
     // The tutorial board keeps its fixed deal, checked or not.
     tiles_types = BuildFaceList(_Total, random);
     FixedDealOfLevel1();
@@ -254,7 +244,7 @@ void BoardManager::FixedDealOfLevel1() {
 void BoardManager::SetupGameOfTheDay() {
   if (timerContainer) timerContainer->SetActive(false);
   if (gameofthedayTimer) gameofthedayTimer->SetActive(true);
-  gameOfTheDayCoins = 1000;
   auto& prefs = Prefs(engine());
-  if (prefs.GetString("gameoftheday") == today) gameOfTheDayCoins -= prefs.GetInt("gameoftheday_coins");
+  gameOfTheDayCoins = DayRewardAtOpen(setting::Get(prefs, setting::gameoftheday) == today,
+                                      setting::Get(prefs, setting::gameoftheday_coins));
 }

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/board_kind.h"
 #include "game/rules/board_layout.h"
 #include "game/rules/board_model.h"
 #include "game/rules/clearable_deal.h"
 #include "game/rules/dealer.h"
+#include "game/rules/victory.h"
 #include "game/StyleShop.h"
+#include "game/Wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/inspect.h"
@@ -43,7 +46,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   Languages_Board* lang = nullptr;
   int minimum_level_for_ad = 10;
   std::string store_page_url = "market://details?id=com.tesselane.game";
-  std::string share_page_url = "http://127.0.0.1:8780/share_mahjong.php";
+  std::string share_page_path = "/share_mahjong.php";  // on the game's web service
 
   // picture sets of the tile styles
   PictureSet sprite_obj_classic, sprite_obj_gold, sprite_obj_egypt, sprite_obj_usa, sprite_obj_maya,
@@ -96,6 +99,8 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   // ---- the hand-off record's copies
   int level = 0, game_id = 0;
   bool game_of_the_day = false, is_mahjong = false, is_comMahjong = false;
+  // What the board is, set once when the screen opens; the three flags above agree with it.
+  BoardKind board_kind = BoardKind::Numbered;
 
   // ---- play state
   bool selected = false;
@@ -104,7 +109,9 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   bool game_has_been_hinted = false, game_has_been_shuffled = false;
   int hint_f1 = 0, hint_x1 = 0, hint_y1 = 0, hint_f2 = 0, hint_x2 = 0, hint_y2 = 0;
   float timer = 0, target_timer = 0, seconds_per_tile = 4;
-  int rating = 0, current_coins = 0;
+  int rating = 0;
+  Wallet wallet;
+  int& current_coins = wallet.coins;  // the live balance
   bool no_ads = false, showAdmob = false;
   int gameOfTheDayCoins = 0;
   float nextSecond = 0;
@@ -169,7 +176,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   void BackKey();
   void Play_Sound(const std::string& name);
   // The customize button is shown only on numbered levels above 1 that are not the daily board.
-  bool CustomizeAllowed() const { return level > 1 && !game_of_the_day; }
+  bool CustomizeAllowed() const { return AllowsCustomize(board_kind, level); }
 
   // ---- tile styles (the customize panel)
   StyleShop shop;
@@ -177,8 +184,8 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   bool customizeSliding = false;
   void Customize();
   void CloseCustomize();
-  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, current_coins); }
-  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, current_coins); }
+  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, wallet); }
+  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, wallet); }
   void CloseBuyMenu(bool play_btn_sound) { shop.CloseBuyMenu(play_btn_sound); }
   void DeactivateTileCheck(const std::string& style) { shop.DeactivateTileCheck(style); }
   void DeactivateBGCheck(const std::string& style) { shop.DeactivateBGCheck(style); }
@@ -228,4 +235,5 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   eng::AudioSource* mainAudioSource_ = nullptr;
   eng::AudioSource* startAudioSource_ = nullptr;
   std::string todayBeforeWin_;  // "gameoftheday" as it stood before this victory's save
+  StarRating stars_;            // the rating's two earned stars, as the victory panel draws them
 };

@@ -8,8 +8,8 @@
 #include "game/GameServices.h"
 #include "game/Languages_Board.h"
 #include "game/LevelSelection.h"
-#include "game/PlayerData.h"
 #include "game/SaveGame.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -21,7 +21,7 @@ void BoardManager::TimerStep() {
   int minutes = static_cast<int>(std::floor(timer / 60));
   int seconds = static_cast<int>(std::floor(std::fmod(timer, 60.0f)));
   if (TimerText) TimerText->text = TwoDigits(minutes) + ":" + TwoDigits(seconds);
-  if (!game_of_the_day) return;
+  if (board_kind != BoardKind::Daily) return;
   if (timer > target_timer) {
     if (lostReason && lang) lostReason->text = lang->time_up;
     player_can_move = false;
@@ -29,7 +29,7 @@ void BoardManager::TimerStep() {
     return;
   }
   if (timer >= nextSecond) {
-    gameOfTheDayCoins = std::max(0, gameOfTheDayCoins - 2);
+    gameOfTheDayCoins = DayRewardAfter(gameOfTheDayCoins, kDayRewardPerSecond);
     if (gameofthedayTimer)
       if (auto* t = gameofthedayTimer->GetComponentInChildren<Text>(true)) t->text = std::to_string(gameOfTheDayCoins);
     if (progressBar)
@@ -44,25 +44,25 @@ void BoardManager::Win() {
   gameEnded = true;
   updateTimer = false;
   player_can_move = false;
-  rating = 1 + (!game_has_been_hinted && !game_has_been_shuffled ? 1 : 0) + (timer < target_timer ? 1 : 0);
-  if (game_of_the_day)
-    current_coins += gameOfTheDayCoins;
-  else
-    current_coins += no_ads ? 3 * _Total : _Total;
+  // The board is done: its buttons go at once, not with the panel a second later.
+  HidePlayButtons();
+  stars_ = RateGame(game_has_been_hinted, game_has_been_shuffled, timer, target_timer);
+  rating = stars_.stars();
+  wallet.Credit(VictoryCoins(board_kind, _Total, no_ads, gameOfTheDayCoins));
   auto& prefs = Prefs(engine());
-  if (level > 1 && _Total > 0) {
-    float pace = prefs.HasKey("seconds_per_tile") ? (prefs.GetFloat("seconds_per_tile") + timer / _Total) / 2
-                                                  : timer / _Total;
-    seconds_per_tile = pace * 1.2f;
-    prefs.SetFloat("seconds_per_tile", seconds_per_tile);
+  if (UpdatesPace(board_kind, level) && _Total > 0) {
+    std::optional<float> stored;
+    if (setting::Has(prefs, setting::seconds_per_tile)) stored = setting::Get(prefs, setting::seconds_per_tile);
+    seconds_per_tile = NextSecondsPerTile(stored, timer, _Total);
+    setting::Set(prefs, setting::seconds_per_tile, seconds_per_tile);
   }
-  todayBeforeWin_ = prefs.GetString("gameoftheday");
+  todayBeforeWin_ = setting::Get(prefs, setting::gameoftheday);
   StartCoroutine(ShowVictoryPanel(), "ShowVictoryPanel");
   if (saveGame) saveGame->LoadAndSave();
 }
 
 Routine BoardManager::ShowVictoryPanel() {
-  showAdmob = AdManager::instance && !no_ads && (level >= minimum_level_for_ad || level == 7 || level == 4);
+  showAdmob = AdManager::instance && !no_ads && LevelAllowsInterstitial(level, minimum_level_for_ad);
   co_await WaitSeconds(1);
   Play_Sound("win");
   HidePlayButtons();
@@ -80,7 +80,7 @@ Routine BoardManager::DisplayRating() {
   }
   co_await WaitSeconds(0.4);
   if (star_middle) {
-    star_middle->sprite = game_has_been_hinted || game_has_been_shuffled ? empty_star : full_star;
+    star_middle->sprite = stars_.clean ? full_star : empty_star;
     star_middle->gameObject()->SetActive(true);
   }
   co_await WaitSeconds(0.4);
@@ -88,24 +88,20 @@ Routine BoardManager::DisplayRating() {
     TargetTimerText->text = lang->timeUnderString(std::to_string(static_cast<int>(std::floor(target_timer / 60))),
                                                   std::to_string(static_cast<int>(std::floor(std::fmod(target_timer, 60.0f)))));
   if (star_right) {
-    star_right->sprite = timer > target_timer ? empty_star : full_star;
+    star_right->sprite = stars_.inTime ? full_star : empty_star;
     star_right->gameObject()->SetActive(true);
   }
   co_await WaitSeconds(0.4);
 
-  int W;
+  // The count shows what was credited: the day's coins are never tripled.
+  const int W = VictoryCoins(board_kind, _Total, no_ads, gameOfTheDayCoins);
   auto& prefs = Prefs(engine());
-  if (game_of_the_day) {
-    // The count shows what was credited: the day's coins are never tripled.
-    W = gameOfTheDayCoins;
-    int before = todayBeforeWin_ == today ? prefs.GetInt("gameoftheday_coins") : 0;
-    prefs.SetInt("gameoftheday_coins", W + before);
-  } else {
-    W = no_ads ? 3 * _Total : _Total;
-  }
+  if (board_kind == BoardKind::Daily)
+    setting::Set(prefs, setting::gameoftheday_coins,
+                 DayTally(todayBeforeWin_ == today, setting::Get(prefs, setting::gameoftheday_coins), W));
 
   AdManager* ads = AdManager::instance;
-  bool offer = ads && !ads->noads && ads->RewardedAvailable() && (level > 1 || game_of_the_day || is_comMahjong || is_mahjong) && !no_ads;
+  bool offer = ads && !ads->noads && ads->RewardedAvailable() && OffersRewardedVideo(board_kind, level) && !no_ads;
   if (!offer) {
     if (coins_earned_classic) coins_earned_classic->SetActive(true);
     if (coins_earned_rewarded) coins_earned_rewarded->SetActive(false);
@@ -123,11 +119,11 @@ Routine BoardManager::DisplayRating() {
     gainmore->text = lang->Gain_More(W);
     gainmore->gameObject()->SetActive(true);
   }
-  bool had = prefs.HasKey("rewarded_tuto");
-  int seen = prefs.GetInt("rewarded_tuto");
+  bool had = setting::Has(prefs, setting::rewarded_tuto);
+  int seen = setting::Get(prefs, setting::rewarded_tuto);
   if (!had || seen == 1) {
     if (Rewarded_tutorial) Rewarded_tutorial->SetActive(true);
-    prefs.SetInt("rewarded_tuto", had ? 2 : 1);
+    setting::Set(prefs, setting::rewarded_tuto, had ? 2 : 1);
   }
   if (LevelSelection::gameThisSession == 1) {
     if (Rewarded_tutorial) Rewarded_tutorial->SetActive(true);
@@ -143,7 +139,7 @@ Routine BoardManager::CountCoins(Text* target, int from, int to, int step) {
 }
 
 void BoardManager::ShowEndButtons() {
-  bool special = game_of_the_day || is_mahjong || is_comMahjong;
+  const bool special = UsesShortEndButtons(board_kind);
   if (special && buttonsGameOfTheDay) buttonsGameOfTheDay->SetActive(true);
   if (!special && buttons) buttons->SetActive(true);
 }
@@ -164,8 +160,9 @@ void BoardManager::RewardAd() {
 
 Routine BoardManager::ReadjustCoins() {
   while (LevelSelection::reward_ad_is_playing) co_await WaitSeconds(0.2);
-  int A = game_of_the_day ? gameOfTheDayCoins : _Total;
-  current_coins += 2 * A;
+  const int bonus = RewardedBonus(board_kind, _Total, gameOfTheDayCoins);
+  const int A = bonus / 2;  // the plain reward, where the count starts
+  wallet.Credit(bonus);
   if (saveGame) saveGame->LoadAndSave();
   co_await WaitSeconds(0.5);
   Play_Sound("cash");
@@ -180,10 +177,9 @@ void BoardManager::RewardAd_nothanks() {
 }
 
 void BoardManager::GrantReward10level() {
-  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
   auto& prefs = Prefs(engine());
-  if (!numbered || level <= 0 || level % 10 != 0) return;
-  if (prefs.HasKey("reward10level") && prefs.GetInt("reward10level") >= level) return;
+  if (!EarnsTenthLevelBonus(board_kind, level)) return;
+  if (setting::Has(prefs, setting::reward10level) && setting::Get(prefs, setting::reward10level) >= level) return;
   player_can_move = false;
   gamePaused = true;
   HidePlayButtons();
@@ -192,9 +188,9 @@ void BoardManager::GrantReward10level() {
     if (auto* t = Rewarded10level->GetComponentInChildren<Text>(true); t && lang)
       t->text = lang->CongratulationOnReaching(std::to_string(level));
   }
-  player_data::GrantCoins(engine(), current_coins, 1000);
+  wallet.Grant(engine(), 1000);
   Set_text_balance(current_coins);
-  prefs.SetInt("reward10level", level);
+  setting::Set(prefs, setting::reward10level, level);
 }
 
 void BoardManager::CloseReward10level() {
@@ -211,7 +207,8 @@ void BoardManager::Set_text_balance(int amount) {
   balance->text = CoinAmountText(amount) + "     ";
   float W0 = portrait_mode ? 250 : 400;
   if (auto* r = balance->gameObject()->rectTransform()) {
-    // The box takes the text's width, so the placement lines the text up at the bar's left edge.
+    // The box takes the text's width; hung by its right end from the bar's right end (the scene),
+    // this placement centres it in the bar.
     balance->wrap = false;
     float width = balance->preferredWidth();
     r->sizeDelta.x = width;

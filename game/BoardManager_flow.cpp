@@ -6,8 +6,9 @@
 #include "game/Languages_Board.h"
 #include "game/LevelSelection.h"
 #include "game/LevelStructure.h"
+#include "game/ServicePages.h"
+#include "game/SettingsKeys.h"
 #include "game/Switches.h"
-#include "game/PlayerData.h"
 #include "game/SupportThread.h"
 #include "platform/doc/lenient.h"
 #include "platform/doc/url.h"
@@ -100,7 +101,7 @@ static int NextLevelFile(BoardManager& b, int next) {
 void BoardManager::GoToNextLevel() {
   if (auto* ads = AdManager::instance) {
     ads->DestroyBanner();
-    if (!no_ads && showAdmob && (level >= minimum_level_for_ad || level == 7 || level == 4)) ads->ShowInterstitial();
+    if (!no_ads && showAdmob && LevelAllowsInterstitial(level, minimum_level_for_ad)) ads->ShowInterstitial();
   }
   LevelSelection::game_id = NextLevelFile(*this, level + 1);
   LevelSelection::level = level + 1;
@@ -145,11 +146,11 @@ void BoardManager::ConfirmRating() {
 }
 
 void BoardManager::ShareOnWhatsapp() {
-  std::string text = "Download and play Tesselane for free today! " + share_page_url;
-  OpenUrl(engine(), "whatsapp://send?text=" + doc::UrlEscape(text));
+  std::string text = "Download and play Tesselane for free today! " + ServicePageUrl(engine(), share_page_path);
+  OpenUrl(engine(), doc::Query("whatsapp://send", {{"text", text}}));
   if (whatsappContainer) whatsappContainer->SetActive(false);
   if (whatsappSharedContainer) whatsappSharedContainer->SetActive(true);
-  player_data::GrantCoins(engine(), current_coins, 1500);
+  wallet.Grant(engine(), 1500);
 }
 
 void BoardManager::TurnOffOnSound() { hasSound = FlipSound(engine(), {soundBtn, SpriteSound, SpriteNoSound}, hasSound); }
@@ -160,11 +161,7 @@ void BoardManager::TurnOffOnAutoZoom() {
 }
 
 void BoardManager::SendPersonalMsgToUser() {
-  static const int milestones[] = {10, 50, 100, 200, 300, 400, 500};
-  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
-  bool milestone = false;
-  for (int m : milestones) milestone |= level == m;
-  if (!numbered || !milestone || !lang) return;
+  if (!LeavesMilestoneMessage(board_kind, level) || !lang) return;
   auto thread = support_thread::Load(engine());
   if (!thread) return;  // only when the thread file exists
   std::string key = std::to_string(level);
@@ -174,7 +171,7 @@ void BoardManager::SendPersonalMsgToUser() {
   if (!(*thread)["congrats"].is_object()) (*thread)["congrats"] = nlohmann::ordered_json::object();
   (*thread)["congrats"][key] = "ok";
   support_thread::Save(engine(), *thread);
-  Prefs(engine()).SetInt("notification", 1);
+  setting::Set(Prefs(engine()), setting::notification, 1);
 }
 
 void BoardManager::Play_Sound(const std::string& name) {

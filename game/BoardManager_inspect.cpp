@@ -18,6 +18,7 @@ ordered_json BoardManager::Inspect() const {
   j["game_of_the_day"] = game_of_the_day;
   j["is_mahjong"] = is_mahjong;
   j["is_comMahjong"] = is_comMahjong;
+  j["board_kind"] = BoardKindName(board_kind);
   j["selected"] = selected;
   j["sTile_f"] = sTile_f;
   j["sTile_x"] = sTile_x;

@@ -65,8 +65,7 @@ void BoardManager::Select(int f, int x, int y, int t) {
   selected = false;
   tiles_left -= 2;
 
-  bool numbered = !game_of_the_day && !is_mahjong && !is_comMahjong;
-  if (numbered && level == 1 && TutorialContainer) {
+  if (IsTutorialBoard(board_kind, level) && TutorialContainer) {
     auto texts = TutorialContainer->GetComponentsInChildren<Text>(true);
     auto step = [&](size_t hide, size_t show) {
       if (hide < texts.size()) texts[hide]->gameObject()->SetActive(false);
@@ -170,6 +169,7 @@ Routine BoardManager::Flip_Tiles() {
 }
 
 void BoardManager::Show_Hint() {
+  if (gameEnded) return;  // nothing left to hint at, and nothing a hint may cost
   game_has_been_hinted = true;
   if (game_of_the_day) {
     gameOfTheDayCoins = std::max(0, gameOfTheDayCoins - 50);

@@ -3,6 +3,7 @@
 #include "game/CameraController.h"
 #include "game/GameServices.h"
 #include "game/PlayerData.h"
+#include "game/SettingsKeys.h"
 #include "game/TileManager.h"
 
 using namespace eng;
@@ -37,15 +38,14 @@ void BoardManager::ChangeTileStyle(const std::string& style) {
 }
 
 void BoardManager::Customize() {
-  if (level < 2) return;
+  // Only where styles may change, and never once the board is won or lost.
+  if (!CustomizeAllowed() || gameEnded) return;
   if (!shop.load_customize) {
-    static const int badgeLevels[] = {9, 40, 90, 230, 290, 310, 340, 380, 420};
-    for (int l : badgeLevels)
-      if (level == l && Notification) Notification->SetActive(false);
+    if (ShowsNewItemBadge(board_kind, level) && Notification) Notification->SetActive(false);
     player_data::Ensure(engine());
     if (auto doc = player_data::Load(engine())) shop.LoadOwnership(*doc);
     auto& prefs = Prefs(engine());
-    shop.Prepare(prefs.GetString("tile"), prefs.GetString("background"));
+    shop.Prepare(setting::Get(prefs, setting::tile), setting::Get(prefs, setting::background));
     Set_text_balance(current_coins);
   }
   if (customizeSliding) return;

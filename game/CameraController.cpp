@@ -4,6 +4,7 @@
 
 #include "game/BoardManager.h"
 #include "game/GameServices.h"
+#include "game/SettingsKeys.h"
 #include "platform/core/engine.h"
 #include "platform/core/renderers.h"
 #include "platform/ui/widgets.h"
@@ -59,7 +60,7 @@ void CameraController::SetCamera() {
 
 void CameraController::FitBackground() {
   if (!background) return;
-  std::string bg = Prefs(engine()).GetString("background");
+  std::string bg = setting::Get(Prefs(engine()), setting::background);
   auto* mesh = background->GetComponent<MeshRenderer>();
   if (mesh) {
     if (bg == "red") mesh->material->mainTexture = red;
@@ -188,4 +189,12 @@ Routine CameraController::ProceedToResetCamera() {
 void CameraController::SetBannerPadding() {
   if (hintBtn)
     if (auto* r = hintBtn->rectTransform()) r->anchoredPosition = {-50, 85};
+  if (customizeBtn)
+    if (auto* r = customizeBtn->rectTransform()) r->anchoredPosition = {50, 85};
+  // No tile may lie under the strip or the raised buttons: the board camera draws above the strip,
+  // and the board is framed again in that smaller view.
+  if (m_Camera && m_Camera->viewport.y < kBannerShare) {
+    m_Camera->viewport = {0, kBannerShare, 1, 1 - kBannerShare};
+    SetCamera();
+  }
 }

@@ -23,6 +23,7 @@ class CameraController : public eng::Behaviour {
   BoardManager* board = nullptr;
   eng::GameObject* background = nullptr;
   eng::GameObject* hintBtn = nullptr;
+  eng::GameObject* customizeBtn = nullptr;  // the other button of the bottom row, moved up with it
   eng::GameObject* nativeparent = nullptr;
   std::shared_ptr<eng::Picture> red, wood, white, blue, green;
 
@@ -34,7 +35,11 @@ class CameraController : public eng::Behaviour {
   void CheckBound();
   bool ResetCamera(int f, int x, int y);
   void StartResetCamera();  // starts ProceedToResetCamera by its name
+  // Makes room for a banner strip at the foot of the screen: the two bottom buttons move up above it
+  // and the board is framed in the view above it.
   void SetBannerPadding();
+  // The strip's share of the screen's height: 50 of the canvas's 500 units, in both builds.
+  static constexpr float kBannerShare = 0.1f;
 
  private:
   void FramingSize();

@@ -1,25 +1,29 @@
 #include "game/Language.h"
 
-#include <array>
+#include <algorithm>
 
 #include "game/GameServices.h"
+#include "game/SettingsKeys.h"
+
+const std::vector<std::string>& LanguageNames() {
+  static const std::vector<std::string> names = {
+      "English",  "French", "German",    "Spanish",  "Italian",           "Portuguese",         "Hungarian",
+      "Polish",   "Bulgarian", "Romanian", "Czech",   "Greek",             "Turkish",            "Indonesian",
+      "Japanese", "Korean", "Russian",   "ChineseSimplified", "ChineseTraditional", "Thai", "Arabic", "Malay"};
+  return names;
+}
 
 bool IsTranslatedLanguage(const std::string& name) {
-  static const std::array<const char*, 21> names = {
-      "French", "German", "Spanish", "Italian", "Portuguese", "Hungarian", "Polish",
-      "Bulgarian", "Romanian", "Czech", "Greek", "Turkish", "Indonesian", "Japanese",
-      "Korean", "Russian", "ChineseSimplified", "ChineseTraditional", "Thai", "Arabic", "Malay"};
-  for (const char* n : names)
-    if (name == n) return true;
-  return false;
+  const auto& names = LanguageNames();
+  return name != "English" && std::find(names.begin(), names.end(), name) != names.end();
 }
 
 std::string ResolveLanguage(eng::Engine& e) {
   auto& prefs = Prefs(e);
-  if (prefs.HasKey("language")) return prefs.GetString("language");
+  if (setting::Has(prefs, setting::language)) return setting::Get(prefs, setting::language);
   auto* device = e.service<DeviceInfo>();
   std::string lang = device ? device->language : "Unknown";
   if (lang == "Chinese") lang = "ChineseSimplified";
-  prefs.SetString("language", lang);
+  setting::Set(prefs, setting::language, lang);
   return lang;
 }

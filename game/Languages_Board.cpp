@@ -2,49 +2,70 @@
 
 #include "game/Language.h"
 
+TextFields Languages_Board::Fields() {
+  return {{"level_str", &level_str},
+          {"game_of_day", &game_of_day},
+          {"your_mahjong_str", &your_mahjong_str},
+          {"community_str", &community_str},
+          {"time_up", &time_up}};
+}
+
 void Languages_Board::Awake() {
   language = ResolveLanguage(engine());
-  level_str = "Level";
-  game_of_day = "Game of the day";
-  your_mahjong_str = "Your Mahjong";
-  community_str = "Community";
-  time_up = "time is up";
+  texts_.Load(engine(), language);
+  loaded_ = true;
+  AssignFields(Fields(), [this](const std::string& k) -> const std::string& { return texts_.English(k); });
   if (IsTranslatedLanguage(language)) Set_buttons();
 }
 
+const std::string& Languages_Board::EnglishText(const std::string& key) {
+  if (!loaded_) {  // the scene lays its texts out before the load step
+    texts_.Load(engine(), "English");
+    loaded_ = true;
+  }
+  return texts_.English(key);
+}
+
 void Languages_Board::Set_buttons() {
-  // The translated catalogues come with the localisation work; until then every language shows
-  // the scene's English texts.
+  const LanguageTable* own = texts_.own();
+  if (!own) return;  // the file did not load: the screen stays in English
+  const auto written = WriteElementTexts(*own, elements);
+  AssignFields(Fields(), [this](const std::string& k) -> const std::string& { return texts_.Text(k); });
+  ApplyScreenLayout(engine(), texts_, "board", [this](const std::string& k) { return ElementObject(elements, k); });
+  if (!IsRightToLeft(language)) return;
+  for (eng::Text* t : written) RTLSupport(t);
+  // level_str is shaped with its number, as a whole counter.
+  for (std::string* field : {&game_of_day, &your_mahjong_str, &community_str, &time_up})
+    *field = ReturnRTLString(*field);
+}
+
+std::string Languages_Board::Shown(std::string text) const {
+  return IsRightToLeft(language) && texts_.own() ? ReturnRTLString(text) : text;
 }
 
 std::string Languages_Board::CongratulationOnReaching(const std::string& level) const {
-  return "Congratulations on reaching level " + level + "!";
+  return Shown(texts_.Form("CongratulationOnReaching", {{"level", level}}));
 }
 
 std::string Languages_Board::Gain_More(int coins) const {
-  return "gain " + std::to_string(2 * coins) + " additional coins?";
+  return Shown(texts_.Form("Gain_More", {{"coins", std::to_string(2 * static_cast<long long>(coins))}}));
 }
 
 std::string Languages_Board::timeUnderString(const std::string& min, const std::string& sec) const {
-  return "time under " + min + "min" + sec + "s";
+  const std::string sec2 = sec.size() == 1 ? "0" + sec : sec;
+  return Shown(texts_.Form("timeUnderString", {{"min", min}, {"sec", sec}, {"sec2", sec2}}));
 }
 
 std::string Languages_Board::Msg_strings(int level, const std::string& title) const {
-  switch (level) {
-    case 500: return "Ok, now we are truly speechless... Level 500! That's seriously impressive!!";
-    case 400: return "Stunning, level 400! You are the king of " + title + "!";
-    case 300: return "Only a few dozen people reach this far! Level 300! Again, all our congratulations!";
-    case 200: return "You are officially a Mahjong Master! Congratulations on reaching level 200!!";
-    case 100: return "Wow! Level 100! Only a few players manage to go this far!";
-    case 50: return "Level 50! Nice! :)";
-    case 10: return "Congratulations on reaching level 10! Well played!";
-    default: return "Congratulations on playing this far " + title + "! Very impressive!";
-  }
+  return Shown(texts_.Milestone(level, title));
 }
 
 std::string Languages_Board::LevelCaption(int level) const {
-  std::string n = std::to_string(level);
-  if (language == "ChineseSimplified") return "第" + n + "级";
-  if (language == "ChineseTraditional") return "第" + n + "級";
-  return level_str + " " + n;
+  return Shown(texts_.Form("level_counter", {{"level_str", level_str}, {"n", std::to_string(level)}}));
 }
+
+void Languages_Board::RTLSupport(eng::Text* element) const {
+  if (element) element->text = ReturnRTLString(element->text);
+}
+
+std::string Languages_Board::ReturnRTLString(const std::string& text) const { return ShapeRightToLeft(text); }

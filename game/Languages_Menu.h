@@ -1,11 +1,12 @@
 #pragma once
-// The menu's text catalogue: the menu's English texts (by element key, to write over the scene's
-// texts when the player picks English), the texts the menu shows from code, the welcome message,
-// and the language chooser.
+// The menu's text catalogue: the menu's texts by element key (the English ones written back when
+// the player picks English), the texts the menu shows from code, the welcome message, and the
+// language chooser. The texts are the shipped language files (LanguageTable).
 #include <map>
 #include <string>
 #include <vector>
 
+#include "game/CatalogueTexts.h"
 #include "platform/core/behaviour.h"
 #include "platform/ui/widgets.h"
 
@@ -22,19 +23,20 @@ class Languages_Menu : public eng::Behaviour {
   // The buttons the Simplified Chinese layout rearranges (the scene may lack some of them).
   eng::GameObject *btnFB = nullptr, *btnFriends = nullptr, *btnOptions = nullptr, *btnMsg = nullptr,
                   *btnMostPopular = nullptr, *btnLatest = nullptr;
-  // The title the menu shows: the build's own name.
+  // The build's own name ("Tesselane", "Dunmere"): the title in the languages without a rendering
+  // of their own.
   std::string title = "Tesselane";
 
   // ---- texts the menu shows from code
   std::string loading_str, played, times_, user_not_logged_in, appear_offline, downloading_board,
       error_while_downloading, preview, play, edit, publish, rate;
+  // An own board whose file cannot be read: its entry, and the notice when it is chosen.
+  std::string damaged_board;
 
-  // The English text of a menu element key ("" for an unknown key); the scene authors from it.
-  static std::string EnglishText(const std::string& key);
-  // Every element key the catalogue writes, in a fixed order.
-  static const std::vector<std::string>& ElementKeys();
-  // The languages whose texts are ready to be picked in the chooser.
-  static const std::vector<std::string>& ReadyLanguages();
+  // The English text of a key ("" for an unknown key); the scene lays its elements out with it.
+  const std::string& EnglishText(const std::string& key);
+  // A language's name in itself, for its button in the chooser ("Français").
+  std::string NativeName(const std::string& language);
 
   void Awake() override;  // resolves the language, assigns the English fields, applies a translation
   void Set_buttons(bool force_english);
@@ -43,8 +45,19 @@ class Languages_Menu : public eng::Behaviour {
   // The first message of the support thread. Never shaped, whatever the language.
   std::string Welcome(const std::string& game_title) const;
 
+  void RTLSupport(eng::Text* element) const;
+  std::string ReturnRTLString(const std::string& text) const;
+
  private:
-  void AssignEnglishFields();
-  void WriteEnglish();
+  TextFields Fields();
+  eng::GameObject* Named(const std::string& key) const;
+  void RememberAuthored();
   void CopyToTutorial();
+
+  CatalogueTexts texts_;
+  bool loaded_ = false;
+  // What every language starts from: the scene's own title spacing and style and three sizes.
+  float titleSpacing_ = 0.7f;
+  eng::FontStyle titleStyle_ = eng::FontStyle::Normal;
+  std::map<std::string, int> authoredSizes_;
 };

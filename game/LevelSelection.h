@@ -1,7 +1,9 @@
 #pragma once
 // The hand-off record between scenes: which board the next game screen plays, which edited board
 // the editor opens, and which menu panel to reopen. Lives for the app process, never stored.
+#include <span>
 #include <string>
+#include <variant>
 
 struct LevelSelection {
   static inline int game_id = 0;
@@ -19,16 +21,31 @@ struct LevelSelection {
   // played, a damaged save file set aside). Cleared by the menu once shown.
   static inline std::string menu_message;
 
+  // Every field by name; each starts at zero, false or empty.
+  struct Field {
+    const char* name;
+    std::variant<int*, bool*, std::string*> value;
+  };
+  static std::span<const Field> Fields() {
+    static const Field kFields[] = {
+        {"game_id", &game_id},
+        {"level", &level},
+        {"game_of_the_day", &game_of_the_day},
+        {"is_mymahjong", &is_mymahjong},
+        {"is_commahjong", &is_commahjong},
+        {"mymahjong", &mymahjong},
+        {"json_commahjong", &json_commahjong},
+        {"center_menu_on_editor", &center_menu_on_editor},
+        {"center_menu_on_community", &center_menu_on_community},
+        {"reward_ad_is_playing", &reward_ad_is_playing},
+        {"gameThisSession", &gameThisSession},
+        {"menu_message", &menu_message},
+    };
+    return kFields;
+  }
+
   // Back to the start values, as after a process start (tests and the scenario runner).
   static void Reset() {
-    game_id = 0;
-    level = 0;
-    game_of_the_day = is_mymahjong = is_commahjong = false;
-    mymahjong = 0;
-    json_commahjong.clear();
-    center_menu_on_editor = center_menu_on_community = false;
-    reward_ad_is_playing = false;
-    gameThisSession = 0;
-    menu_message.clear();
+    for (const Field& f : Fields()) std::visit([](auto* p) { *p = {}; }, f.value);
   }
 };

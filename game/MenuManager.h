@@ -9,7 +9,9 @@
 #include <string>
 
 #include "game/LevelStructure.h"
+#include "game/MenuNavigation.h"
 #include "game/StyleShop.h"
+#include "game/Wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/camera.h"
@@ -31,7 +33,18 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   // The level structure document, by resource name.
   std::string level_str_txt_asset = "Levels/level_structure";
 
-  // panels (children of `stage`, a 320 × 500 window in the middle of `canvas`, or of `canvas`)
+  // The build's layout: the window the sideways panels move in (a panel slides by its width), where
+  // the level buttons of a page stand, and the points the hint hands press (in their panel).
+  struct LevelGrid {
+    int columns = 4, rows = 5;
+    eng::Vec2 first{-105, 165};  // the first button's place on its page
+    eng::Vec2 step{70, -70};     // from one column, and one row, to the next
+  };
+  eng::Vec2 stage_size{320, 500};
+  LevelGrid level_grid;
+  eng::Vec2 hand_intro_aim{50, 0}, hand_mid_intro_aim{50, 100};
+
+  // panels (children of `stage`, the window in the middle of `canvas`, or of `canvas`)
   eng::GameObject *canvas = nullptr, *stage = nullptr;
   eng::GameObject *IntroContainer = nullptr, *MidIntroContainer = nullptr, *EditorContainer = nullptr,
                   *CommunityContainer = nullptr, *CustomizeContainer = nullptr, *OptionContainer = nullptr,
@@ -74,6 +87,14 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
 
   // own boards, community
   eng::GameObject* nothing_yet = nullptr;
+  // The own boards' list: its scrolling content, the entry template (a background, a thumbnail
+  // frame, the thumbnail, the preview label, and the Edit, Play and Publish buttons with their
+  // labels, in that order), and the entries of the last build.
+  eng::GameObject* ListOfMahjongs = nullptr;
+  eng::ObjectTemplate MyMahjongEntry;
+  std::vector<eng::GameObject*> ListOfMyBoards;
+  // Set by the scene for its build: an entry's step down the list and the list's width.
+  float my_board_step = 170, my_board_list_width = 250;
   eng::Text* messageCom = nullptr;
 
   // sounds
@@ -84,10 +105,22 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   int x_per_container = 4, y_per_container = 5, level_per_container = 20;
   int width_ListOfMsg = 230, max_ListOfMsg = 230, max_width_msg = 160;
 
-  bool facing_intro = true, facing_mid_intro = false, facing_level = false, facing_editor = false,
-       facing_editor_ad = false, facing_community = false, facing_community_error = false, facing_customize = false,
-       facing_options = false, facing_msg = false;
-  bool moving = false;
+  // Where the menu stands: the panel shown, the one risen over it, a slide running.
+  MenuNavigation nav;
+  bool facing_intro() const { return nav.shown == MenuPanel::Intro; }
+  bool facing_mid_intro() const { return nav.shown == MenuPanel::ModeChoice; }
+  // The level page takes swipes (not after the options panel until the page is entered again).
+  bool facing_level() const { return nav.shown == MenuPanel::LevelPage && nav.pageSwipes; }
+  bool facing_editor() const { return nav.shown == MenuPanel::OwnBoards; }
+  bool facing_editor_ad() const { return nav.shown == MenuPanel::OwnBoardsNotice; }
+  bool facing_community() const { return nav.shown == MenuPanel::Community; }
+  bool facing_community_error() const { return nav.shown == MenuPanel::CommunityDownload; }
+  bool facing_customize() const { return nav.risen == MenuPanel::Customize; }
+  bool facing_purchase() const { return shop.facing_purchase; }
+  bool facing_options() const { return nav.risen == MenuPanel::Options; }
+  bool facing_msg() const { return nav.risen == MenuPanel::Messages; }
+  bool moving() const { return nav.moving; }
+  MenuPanel CurrentPanel() const { return nav.Current(shop.facing_purchase); }
   bool hasSound = true;
   bool showHandHint = false;
   std::string today;
@@ -100,7 +133,8 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   float start_at_level = 1;
   std::array<eng::GameObject*, 2> containersArray{};  // 0: the page on screen, 1: the page leaving
   float step_container = 0, width_background = 0;
-  int current_coins = 0;
+  Wallet wallet;
+  int& current_coins = wallet.coins;  // the live balance
 
   bool rewardedAvailable = false;
   int secondsleft = 0;
@@ -114,8 +148,11 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void Awake() override;
   void Start() override;
   void Update() override;
-  // Coming back from the background. Not wired yet: the desktop never leaves the foreground.
+  // Coming back from the background (the window has its focus again, a full-screen card is gone).
   void OnApplicationResume();
+  void OnApplicationPause(bool paused) override {
+    if (!paused) OnApplicationResume();
+  }
 
   void StartButton();
   void ClassicModeButton();
@@ -130,12 +167,20 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void HideMsg();
   void EditorMode();
   void CloseEditorMode();
+  // The own boards' notice: the panel slides one step further and back.
+  void ShowEditorAd();
   void CloseEditorAd();
   void CommunityMode();
   void CloseCommunityMode();
+  // The community panel's download page: a board's download has started (its failure shows there).
+  void ShowCommunityDownload();
   void AcceptCommunityError();
   void LoadEditorData();
   void CreateNewMahjong();
+  void EditMahjong(int game_id);
+  void PlayMyMahjong(int game_id);
+  // The own board's file is there but cannot be read as a board (its entry shows it damaged).
+  bool MyBoardDamaged(int game_id) const;
   void ChoseCommunityCat(const std::string& category);
   void Play_Sound(const std::string& sound);
   void Set_text_balance(int amount);
@@ -175,8 +220,8 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void OpenDataSettingsBtn();
 
   // =============================== customize
-  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, current_coins); }
-  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, current_coins); }
+  void SelectStyle(const std::string& style) { shop.SelectStyle(engine(), style, wallet); }
+  void ConfirmPurchase(const std::string& style, int price) { shop.ConfirmPurchase(engine(), style, price, wallet); }
   void CloseBuyMenu(bool play_btn_sound) { shop.CloseBuyMenu(play_btn_sound); }
   void DeactivateTileCheck(const std::string& style) { shop.DeactivateTileCheck(style); }
   void DeactivateBGCheck(const std::string& style) { shop.DeactivateBGCheck(style); }
@@ -185,6 +230,13 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   nlohmann::ordered_json Inspect() const override;
 
  private:
+  // navigation: a move of the table when the menu allows it (its sound, interstitial, state and
+  // slides), and the state and slides alone for a move that goes on from another
+  bool Go(MenuMoveId id);
+  void Continue(MenuMoveId id);
+  void RunSlide(SlideStep step);
+  void TakeBackMove(const MenuMove& move);
+
   // slides (start-up and navigation)
   eng::Routine Slide(eng::GameObject* panel, eng::Vec2 target, bool destroyAtEnd);
   eng::Routine SlideBy(eng::GameObject* panel, int dir, bool destroyAtEnd = false);
@@ -193,7 +245,11 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void MoveIntro(int dir) { StartSlideBy(IntroContainer, dir, "MoveIntro"); }
   void MoveMidIntro(int dir) { StartSlideBy(MidIntroContainer, dir, "MoveMidIntro"); }
   void MoveContainer(int index, int dir);
+  // The background heads for the place of the panel shown and the page number (dir: the way the
+  // panels go); PlaceBackground puts it there at once.
   void MoveBackground(int dir);
+  void PlaceBackground();
+  float BackgroundPlace() const;
   void MoveNativeAdContainer(int dir) { StartSlideBy(NativeAdContainer, dir, "MoveNativeAdContainer"); }
   void MoveEditor(int dir) { StartSlideBy(EditorContainer, dir, "MoveEditor"); }
   void MoveCommunity(int dir) { StartSlideBy(CommunityContainer, dir, "MoveCommunity"); }
@@ -204,17 +260,18 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void ShowOption(int dir) { StartSlideTo(OptionContainer, {0, -dir * float(px_height)}, "ShowOption"); }
   void ShowMsg(int dir) { StartSlideTo(MsgContainer, {0, -dir * float(px_height)}, "ShowMsg"); }
   void ShowPurchase(int dir) { StartSlideTo(shop.PurchaseContainer, {0, -dir * float(px_height)}, "ShowPurchase"); }
-  eng::Routine BackgroundSlide(eng::Vec3 target);
+  eng::Routine BackgroundSlide();
   eng::Routine MoveObjectToPosition(eng::GameObject* obj, float x, float y, float rate);
   eng::Routine UnfadeBlackScreen(eng::Image* cover);
   eng::Routine ZoomObj(eng::GameObject* obj);
   eng::Routine BtnAnimation(eng::GameObject* obj);
   eng::Routine HandHint(eng::Image* hand, float x, float y, float wait);
   eng::Routine FadeUnfadeHand(eng::Image* hand, bool fadeIn);
+  void EndHandHints();  // stops a hint under way and hides both hands
   eng::Routine ShowMenuMessage(std::string message);
   void WelcomeTutorial();
   void EntranceAnimation();
-  void OpenOnPanel(eng::GameObject* panel);
+  void OpenOnPanel(eng::GameObject* panel, MenuPanel which);
   void CreateThreadFile();
   void Swipes();
   bool TouchIsSwipe() const;  // the touch ending now travelled like a swipe (not a tap)
@@ -242,5 +299,4 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   bool rewardPending_ = false;    // the gift was accepted and waits for its grant
   int swipeFinger_ = -1;          // the touch whose start was recorded
   bool backgroundSliding_ = false;
-  eng::Vec3 backgroundTarget_;
 };

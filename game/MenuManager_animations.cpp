@@ -108,6 +108,13 @@ Routine MenuManager::HandHint(Image* hand, float x, float y, float wait) {
   StartCoroutine(FadeUnfadeHand(hand, false), "FadeUnfadeHand");
 }
 
+void MenuManager::EndHandHints() {
+  StopCoroutine("HandHint");
+  StopCoroutine("FadeUnfadeHand");
+  for (Image* hand : {handIntro, handMidIntro})
+    if (hand) hand->gameObject()->SetActive(false);
+}
+
 Routine MenuManager::FadeUnfadeHand(Image* hand, bool fadeIn) {
   if (!hand) co_return;
   if (fadeIn) {

@@ -1,23 +1,127 @@
-// The own-boards and community panels as far as the menu goes so far: their notices and the way
-// in. The lists themselves come with the editor's boards and the community service.
+// The own-boards panel: the list of the player's boards, built from their files 0, 1, 2, ... up to
+// the first missing number, each with its thumbnail and its Edit and Play buttons, and the way to a
+// new board; the community panel's way in, until its list comes with the community service.
 #include "game/GameServices.h"
 #include "game/Languages_Menu.h"
 #include "game/LevelSelection.h"
 #include "game/MenuManager.h"
+#include "platform/doc/stored_document.h"
+#include "platform/res/picture_codec.h"
 
 using namespace eng;
 
+namespace {
+
+std::string BoardFile(int n) { return "/mymahjong_" + std::to_string(n) + ".json"; }
+std::string ThumbnailFile(int n) { return "/thumbnail_" + std::to_string(n) + ".png"; }
+
+// The elements of a kind in an entry, hidden ones counted, in hierarchy order.
+template <class T>
+std::vector<T*> InEntry(GameObject* entry) {
+  return entry->GetComponentsInChildren<T>(true);
+}
+
+// The visible ones only, as the entry template stands.
+template <class T>
+std::vector<T*> VisibleInEntry(GameObject* entry) {
+  std::vector<T*> out;
+  for (T* c : InEntry<T>(entry))
+    if (c->gameObject()->activeSelf()) out.push_back(c);
+  return out;
+}
+
+}  // namespace
+
+bool MenuManager::MyBoardDamaged(int n) const {
+  auto bytes = DataDir(engine()).ReadAll(BoardFile(n));
+  if (!bytes) return DataDir(engine()).Exists(BoardFile(n));
+  auto decoded = doc::DecodeStored(*bytes);
+  return !decoded.ok() || !decoded.value.is_object();
+}
+
 void MenuManager::LoadEditorData() {
   editor_loaded = true;
-  // The player's boards are the files 0, 1, 2, ... up to the first missing one.
+  // The entries of an earlier build are not destroyed: a build happens once per menu visit.
+  ListOfMyBoards.clear();
+  const auto& data = DataDir(engine());
   int n = 0;
-  while (n < 100000 && DataDir(engine()).Exists("/mymahjong_" + std::to_string(n) + ".json")) ++n;
+  for (; n < 100000 && data.Exists(BoardFile(n)); ++n) {
+    GameObject* entry = MyMahjongEntry && ListOfMahjongs ? engine().Instantiate(MyMahjongEntry, &ListOfMahjongs->transform())
+                                                         : nullptr;
+    if (!entry) continue;
+    ListOfMyBoards.push_back(entry);
+    if (auto* r = entry->rectTransform()) r->anchoredPosition = {0, -my_board_step * n - 10};
+
+    // The labels in order: preview, edit, play, publish.
+    auto labels = InEntry<Text>(entry);
+    const std::string texts[] = {lang ? lang->preview : "Preview unavailable", lang ? lang->edit : "Edit",
+                                 lang ? lang->play : "Play", lang ? lang->publish : "Publish"};
+    for (size_t i = 0; i < labels.size() && i < 4; ++i) labels[i]->text = texts[i];
+    if (lang && portrait_mode && labels.size() >= 4) {
+      if (lang->language == "German") labels[3]->fontSize = 12;
+      if (lang->language == "Russian")
+        for (int i = 0, sizes[] = {12, 12, 14, 12}; i < 4; ++i) labels[i]->fontSize = sizes[i];
+    }
+
+    // The thumbnail, shown whole; without one, the label stays instead.
+    auto pictures = VisibleInEntry<Image>(entry);
+    std::shared_ptr<Picture> thumbnail;
+    if (auto bytes = data.ReadAll(ThumbnailFile(n))) thumbnail = DecodePicture(*bytes);
+    bool damaged = MyBoardDamaged(n);
+    if (pictures.size() >= 3) {
+      if (thumbnail && !damaged) {
+        pictures[2]->sprite = Sprite::Of(thumbnail, "thumbnail_" + std::to_string(n));
+        pictures[2]->preserveAspect = true;
+        if (!labels.empty()) labels[0]->gameObject()->SetActive(false);
+      } else {
+        pictures[2]->gameObject()->SetActive(false);
+        pictures[1]->gameObject()->SetActive(false);
+      }
+    }
+    // A board that cannot be read keeps its number and its place; its entry says so.
+    if (damaged && !labels.empty() && lang) labels[0]->text = lang->damaged_board;
+
+    // Edit and Play, named after their handlers and the board's number; Publish hidden.
+    auto buttons = VisibleInEntry<Button>(entry);
+    if (buttons.size() >= 2) {
+      buttons[0]->SetListener([this, n] { EditMahjong(n); });
+      buttons[0]->gameObject()->name = "EditMahjong_" + std::to_string(n);
+      buttons[1]->SetListener([this, n] { PlayMyMahjong(n); });
+      buttons[1]->gameObject()->name = "PlayMyMahjong_" + std::to_string(n);
+    }
+    if (buttons.size() >= 3) buttons[2]->gameObject()->SetActive(false);
+  }
+  if (ListOfMahjongs && n > 0)
+    if (auto* r = ListOfMahjongs->rectTransform()) r->sizeDelta = {my_board_list_width, n * my_board_step + 10};
   if (nothing_yet) nothing_yet->SetActive(n == 0);
+  // The number a new board will take.
   LevelSelection::mymahjong = n;
 }
 
 void MenuManager::CreateNewMahjong() {
   if (engine().HasScene("editor")) engine().LoadScene("editor");
+}
+
+void MenuManager::EditMahjong(int game_id) {
+  if (MyBoardDamaged(game_id)) {
+    StartCoroutine(ShowMenuMessage(lang ? lang->damaged_board : "This board could not be read."), "ShowMenuMessage");
+    return;
+  }
+  LevelSelection::mymahjong = game_id;
+  if (engine().HasScene("editor")) engine().LoadScene("editor");
+}
+
+void MenuManager::PlayMyMahjong(int game_id) {
+  if (MyBoardDamaged(game_id)) {
+    StartCoroutine(ShowMenuMessage(lang ? lang->damaged_board : "This board could not be read."), "ShowMenuMessage");
+    return;
+  }
+  LevelSelection::is_mymahjong = true;
+  LevelSelection::is_commahjong = false;
+  LevelSelection::game_of_the_day = false;
+  LevelSelection::mymahjong = game_id;
+  LevelSelection::level = -1;
+  engine().LoadScene(Build(engine()).gameScene());
 }
 
 void MenuManager::ChoseCommunityCat(const std::string&) {

@@ -2,33 +2,21 @@
 // catalogue and the buy popup behave as on the game screen (StyleShop).
 #include "game/GameServices.h"
 #include "game/MenuManager.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
 void MenuManager::DisplayCustomize() {
-  if (moving) return;
+  if (!nav.Allows(MoveOf(MenuMoveId::ShowCustomize), shop.facing_purchase)) return;
   if (!shop.load_customize) {
     auto& prefs = Prefs(engine());
-    shop.Prepare(prefs.GetString("tile"), prefs.GetString("background"));
-    if (userid && prefs.HasKey("player_id")) {
-      userid->text = "user id: " + prefs.GetString("player_id");
+    shop.Prepare(setting::Get(prefs, setting::tile), setting::Get(prefs, setting::background));
+    if (userid && setting::Has(prefs, setting::player_id)) {
+      userid->text = "user id: " + setting::Get(prefs, setting::player_id);
       userid->gameObject()->SetActive(true);
     }
   }
-  Play_Sound("btn");
-  moving = true;
-  facing_customize = true;
-  if (facing_level) MoveContainerUpDown(1);
-  MoveIntroUpDown(1);
-  ShowCustomize(0);
+  Go(MenuMoveId::ShowCustomize);
 }
 
-void MenuManager::HideCustomize() {
-  if (moving) return;
-  Play_Sound("btn");
-  moving = true;
-  facing_customize = false;
-  if (!facing_intro && !facing_mid_intro) MoveContainerUpDown(0);
-  MoveIntroUpDown(0);
-  ShowCustomize(1);
-}
+void MenuManager::HideCustomize() { Go(MenuMoveId::HideCustomize); }

@@ -5,6 +5,7 @@
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
 #include "game/MenuManager.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -27,15 +28,15 @@ int MenuManager::DailyLevel(const CivilTime& date, int count) {
 
 void MenuManager::Mahjong_of_the_day() {
   auto& prefs = Prefs(engine());
-  if (prefs.GetString("gameoftheday") == today) return;  // won today: the button rests
+  if (setting::Get(prefs, setting::gameoftheday) == today) return;  // won today: the button rests
   Play_Sound("btn");
   LevelStructure structure = ReadLevelStructure();
   const int L = DailyLevel(engine().clock().LocalNow(), structure.count());
   if (L == 0) return;
   const auto& ids = structure.ids();
   const int G = L - 1 < static_cast<int>(ids.size()) ? ids[L - 1] : 0;
-  prefs.SetInt("gameoftheday_id", G);
-  prefs.SetInt("gameoftheday_level", L);
+  setting::Set(prefs, setting::gameoftheday_id, G);
+  setting::Set(prefs, setting::gameoftheday_level, L);
   LevelSelection::is_mymahjong = false;
   LevelSelection::is_commahjong = false;
   LevelSelection::game_id = G;

@@ -14,18 +14,18 @@ ordered_json Position(const eng::GameObject* o) {
 
 ordered_json MenuManager::Inspect() const {
   ordered_json j;
-  j["facing_intro"] = facing_intro;
-  j["facing_mid_intro"] = facing_mid_intro;
-  j["facing_level"] = facing_level;
-  j["facing_editor"] = facing_editor;
-  j["facing_editor_ad"] = facing_editor_ad;
-  j["facing_community"] = facing_community;
-  j["facing_community_error"] = facing_community_error;
-  j["facing_customize"] = facing_customize;
-  j["facing_purchase"] = shop.facing_purchase;
-  j["facing_options"] = facing_options;
-  j["facing_msg"] = facing_msg;
-  j["moving"] = moving;
+  j["facing_intro"] = facing_intro();
+  j["facing_mid_intro"] = facing_mid_intro();
+  j["facing_level"] = facing_level();
+  j["facing_editor"] = facing_editor();
+  j["facing_editor_ad"] = facing_editor_ad();
+  j["facing_community"] = facing_community();
+  j["facing_community_error"] = facing_community_error();
+  j["facing_customize"] = facing_customize();
+  j["facing_purchase"] = facing_purchase();
+  j["facing_options"] = facing_options();
+  j["facing_msg"] = facing_msg();
+  j["moving"] = moving();
   j["px_width"] = px_width;
   j["px_height"] = px_height;
   j["current_level"] = current_level;

@@ -48,11 +48,8 @@ void MenuManager::DisplayLevelChoices() {
   Set_text_balance(current_coins);
 
   const int p = PageOf(current_level);
-  if (background) {
-    float visible = mainCamera ? 2 * mainCamera->orthographicSize * mainCamera->aspect() : 0;
-    background->transform().setLocalPosition({width_background / 2 - visible / 2 - step_container * p, 0, 10});
-  }
   start_at_level = static_cast<float>(20 * p + 1);
+  PlaceBackground();
   if (start_at_level > level_count - 20) Show(ArrowRight, false);
   Show(ArrowEnd, false);
 
@@ -93,7 +90,7 @@ void MenuManager::FillLevelContainer(GameObject* page, const ordered_json& data)
       GameObject* button = engine().Instantiate(LevelChoice, &page->transform());
       if (!button) continue;
       button->name = "Level_" + std::to_string(n);
-      Place(button, {70.0f * j - 105, 165.0f - 70 * i});
+      Place(button, level_grid.first + Vec2{level_grid.step.x * j, level_grid.step.y * i});
       if (n > level_count) button->SetActive(false);
       if (n > current_level) continue;  // locked: the template's look, no label, no tap
       if (auto* img = button->GetComponent<Image>()) img->sprite = open_level;
@@ -117,10 +114,7 @@ void MenuManager::FillLevelContainer(GameObject* page, const ordered_json& data)
 }
 
 void MenuManager::MoveToLevelContainer(int dir) {
-  if (moving) return;
-  if (AdManager* ads = AdManager::instance) ads->ShowInterstitial();
-  moving = true;
-  Play_Sound("btn");
+  if (!Go(dir > 0 ? MenuMoveId::NextPage : MenuMoveId::PreviousPage)) return;
   start_at_level += 20.0f * dir;
 
   const bool pastLast = start_at_level > level_count - 20;
@@ -139,32 +133,27 @@ void MenuManager::MoveToLevelContainer(int dir) {
       MoveBackground(-dir);
       break;
     case -1:  // before the first page: back to the mode choice
-      facing_mid_intro = true;
-      facing_level = false;
       HideLevelArrows();
-      MoveMidIntro(1);
-      MoveContainer(0, 1);
-      MoveBackground(1);
-      MoveNativeAdContainer(1);
+      Continue(MenuMoveId::FirstPageToModeChoice);
       start_at_level += 20;
       break;
     default:  // past the last page: nothing moves and the menu takes input at once
       start_at_level -= 20;
-      moving = false;
+      nav.moving = false;
       break;
   }
 }
 
 void MenuManager::MoveToCurrentLevel() {
-  if (moving) return;
+  if (!nav.Allows(MoveOf(MenuMoveId::NextPage), shop.facing_purchase)) return;
   // The current level's page always comes in from the right, even when it is already shown.
   start_at_level = static_cast<float>(20 * PageOf(current_level) + 1 - 20);
   MoveToLevelContainer(1);
 }
 
 Routine MenuManager::RebuildPageWhenStill() {
-  co_await WaitUntil([this] { return !moving; });
-  if (pageStart_ == static_cast<int>(start_at_level) || facing_level) co_return;
+  co_await WaitUntil([this] { return !nav.moving; });
+  if (pageStart_ == static_cast<int>(start_at_level) || nav.shown == MenuPanel::LevelPage) co_return;
   if (containersArray[0]) engine().Destroy(containersArray[0]);
   containersArray[0] = containersArray[1] = nullptr;
   CreateLevelContainer(1);

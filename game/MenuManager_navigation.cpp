@@ -6,6 +6,9 @@
 #include "game/GameServices.h"
 #include "game/Languages_Menu.h"
 #include "game/MenuManager.h"
+#include "game/SettingsKeys.h"
+#include "game/Switches.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -26,74 +29,113 @@ void MenuManager::HideLevelArrows() {
 
 void MenuManager::RefreshLeftArrow() {
   // The left arrow serves the mode choice (back to the intro) and the level pages (previous page).
-  if (ArrowLeft) ArrowLeft->SetActive(facing_mid_intro || (ArrowBegining && ArrowBegining->activeSelf()));
+  if (ArrowLeft) ArrowLeft->SetActive(facing_mid_intro() || (ArrowBegining && ArrowBegining->activeSelf()));
 }
 
-void MenuManager::StartButton() {
-  if (moving || !facing_intro) return;
-  AskInterstitial();
-  moving = true;
+// ---- the moves
+
+bool MenuManager::Go(MenuMoveId id) {
+  const MenuMove& move = MoveOf(id);
+  if (!nav.Allows(move, shop.facing_purchase)) return false;
+  // A hint hand has done its work once the player moves on (Play starts the mode choice's after).
+  EndHandHints();
+  if (move.interstitial) AskInterstitial();
+  if (move.sound) Play_Sound(move.sound);
+  Continue(id);
+  return true;
+}
+
+void MenuManager::Continue(MenuMoveId id) {
+  const MenuMove& move = MoveOf(id);
+  const bool onLevelPage = nav.shown == MenuPanel::LevelPage;
+  nav.Apply(move);
+  nav.moving = true;
+  bool anySlide = false;
+  for (SlideStep step : move.Slides()) {
+    // The page rises and comes down with the panels only where it is the one shown.
+    if (step.slide == MenuSlide::LevelPageHeight && !onLevelPage) continue;
+    if (step.slide == MenuSlide::AdPanel && !showNativeAds) continue;
+    RunSlide(step);
+    anySlide |= step.slide != MenuSlide::Background;
+  }
+  // Only the panels' slides end a move; with none of them the menu is free at once.
+  if (!anySlide && !move.Slides().empty()) nav.moving = false;
+}
+
+void MenuManager::RunSlide(SlideStep s) {
+  switch (s.slide) {
+    case MenuSlide::Intro: return MoveIntro(s.dir);
+    case MenuSlide::ModeChoice: return MoveMidIntro(s.dir);
+    case MenuSlide::LevelPage: return MoveContainer(0, s.dir);
+    case MenuSlide::OwnBoards: return MoveEditor(s.dir);
+    case MenuSlide::Community: return MoveCommunity(s.dir);
+    case MenuSlide::AdPanel: return MoveNativeAdContainer(s.dir);
+    case MenuSlide::Background: return MoveBackground(s.dir);
+    case MenuSlide::IntroHeight: return MoveIntroUpDown(s.dir);
+    case MenuSlide::LevelPageHeight: return MoveContainerUpDown(s.dir);
+    case MenuSlide::Customize: return ShowCustomize(s.dir);
+    case MenuSlide::Options: return ShowOption(s.dir);
+    case MenuSlide::Messages: return ShowMsg(s.dir);
+  }
+}
+
+void MenuManager::BackKey() {
+  if (nav.moving) return;
   Play_Sound("btn");
-  facing_intro = false;
-  facing_mid_intro = true;
+  if (const MenuMove* move = BackMoveOf(CurrentPanel())) return TakeBackMove(*move);
+  // The gift panel sits over the intro: the key closes it rather than the app.
+  if (RewardedOption && RewardedOption->activeSelf()) return CloseRewardedOption();
+  engine().Quit();
+}
+
+void MenuManager::TakeBackMove(const MenuMove& move) {
+  switch (move.id) {
+    case MenuMoveId::CloseBuyMenu: return CloseBuyMenu(false);
+    case MenuMoveId::HideCustomize: return HideCustomize();
+    case MenuMoveId::HideOptions: return HideOption();
+    case MenuMoveId::HideMessages: return HideMsg();
+    case MenuMoveId::ModeChoiceToIntro: return Show_previous_levels();
+    case MenuMoveId::CloseCommunity: return CloseCommunityMode();
+    case MenuMoveId::CloseCommunityDownload: return AcceptCommunityError();
+    case MenuMoveId::CloseOwnBoards: return CloseEditorMode();
+    case MenuMoveId::CloseOwnBoardsNotice: return CloseEditorAd();
+    case MenuMoveId::PreviousPage: return MoveToLevelContainer(-1);
+    default: return;  // no other move is a way back
+  }
+}
+
+// ---- the handlers
+
+void MenuManager::StartButton() {
+  if (!Go(MenuMoveId::Play)) return;
   HideLevelArrows();
-  MoveIntro(-1);
-  MoveMidIntro(-1);
-  MoveBackground(-1);
   if (showHandHint) {
-    if (handMidIntro) StartCoroutine(HandHint(handMidIntro, 50, 100, 1), "HandHint");
+    if (handMidIntro) StartCoroutine(HandHint(handMidIntro, hand_mid_intro_aim.x, hand_mid_intro_aim.y, 1), "HandHint");
     showHandHint = false;
   }
 }
 
 void MenuManager::Show_previous_levels() {
-  if (moving) return;
-  if (facing_mid_intro) {
-    moving = true;
-    Play_Sound("btn");
-    facing_mid_intro = false;
-    facing_intro = true;
-    MoveIntro(1);
-    MoveMidIntro(1);
-    MoveBackground(1);
-  } else if (facing_level) {
+  if (nav.shown == MenuPanel::LevelPage)
     MoveToLevelContainer(-1);
-  }
+  else
+    Go(MenuMoveId::ModeChoiceToIntro);
 }
 
 void MenuManager::ClassicModeButton() {
-  if (moving || !facing_mid_intro) return;
-  AskInterstitial();
-  moving = true;
-  Play_Sound("btn");
-  facing_mid_intro = false;
-  facing_level = true;
+  if (!nav.Allows(MoveOf(MenuMoveId::ClassicMode), shop.facing_purchase)) return;
   Show(ArrowBegining, true);
   Show(ArrowRight, start_at_level <= level_count - 20);
   Show(ArrowEnd, false);
-  MoveMidIntro(-1);
-  MoveContainer(0, -1);
-  MoveBackground(-1);
-  if (showNativeAds && NativeAdContainer) {
-    NativeAdContainer->SetActive(true);
-    MoveNativeAdContainer(-1);
-  }
+  if (showNativeAds && NativeAdContainer) NativeAdContainer->SetActive(true);
+  Go(MenuMoveId::ClassicMode);
 }
 
 void MenuManager::BackToIntro() {
-  if (moving) return;
-  AskInterstitial();
-  moving = true;
-  Play_Sound("btn");
+  if (!Go(MenuMoveId::LevelPageToIntro)) return;
   start_at_level = static_cast<float>(20 * PageOf(current_level) + 1);
-  facing_level = false;
-  facing_intro = true;
   // The arrows stand over the stage, not on the page: they leave with it.
   HideLevelArrows();
-  MoveIntro(1);
-  MoveContainer(0, 1);
-  MoveBackground(1);
-  MoveNativeAdContainer(1);
   if (MidIntroContainer && MidIntroContainer->rectTransform())
     MidIntroContainer->rectTransform()->anchoredPosition = {static_cast<float>(px_width), 0};
   // The page waiting at the right must be the one the page number now names.
@@ -101,138 +143,63 @@ void MenuManager::BackToIntro() {
 }
 
 void MenuManager::EditorMode() {
-  if (moving) return;
+  if (nav.moving) return;
   if (!editor_loaded) LoadEditorData();
-  if (!facing_mid_intro) return;
-  AskInterstitial();
-  Play_Sound("btn");
-  Show(NativeAdContainer, false);
-  facing_mid_intro = false;
-  facing_editor = true;
-  moving = true;
-  MoveIntro(-1);
-  MoveMidIntro(-1);
-  MoveBackground(-1);
-  MoveEditor(-1);
+  if (Go(MenuMoveId::OwnBoards)) Show(NativeAdContainer, false);
 }
 
-void MenuManager::CloseEditorMode() {
-  if (!facing_editor || moving) return;
-  moving = true;
-  Play_Sound("btn");
-  facing_mid_intro = true;
-  facing_editor = false;
-  MoveIntro(1);
-  MoveMidIntro(1);
-  MoveBackground(1);
-  MoveEditor(1);
-}
+void MenuManager::CloseEditorMode() { Go(MenuMoveId::CloseOwnBoards); }
 
-void MenuManager::CloseEditorAd() {
-  if (moving) return;
-  moving = true;
-  Play_Sound("btn");
-  facing_editor = true;
-  facing_editor_ad = false;
-  MoveBackground(1);
-  MoveEditor(1);
-}
+void MenuManager::ShowEditorAd() { Go(MenuMoveId::OwnBoardsNotice); }
+
+void MenuManager::CloseEditorAd() { Go(MenuMoveId::CloseOwnBoardsNotice); }
 
 void MenuManager::CommunityMode() {
-  if (moving) return;
+  if (nav.moving) return;
   ChoseCommunityCat("most_popular");
-  if (!facing_mid_intro) return;
-  AskInterstitial();
-  moving = true;
-  Play_Sound("btn");
-  Show(NativeAdContainer, false);
-  facing_mid_intro = false;
-  facing_community = true;
-  MoveIntro(-1);
-  MoveMidIntro(-1);
-  MoveBackground(-1);
-  MoveCommunity(-1);
+  if (Go(MenuMoveId::Community)) Show(NativeAdContainer, false);
 }
 
-void MenuManager::CloseCommunityMode() {
-  if (!facing_community || moving) return;
-  moving = true;
-  Play_Sound("btn");
-  facing_mid_intro = true;
-  facing_community = false;
-  MoveIntro(1);
-  MoveMidIntro(1);
-  MoveCommunity(1);
-  MoveBackground(1);
-}
+void MenuManager::CloseCommunityMode() { Go(MenuMoveId::CloseCommunity); }
 
-void MenuManager::AcceptCommunityError() {
-  if (moving) return;
-  moving = true;
-  Play_Sound("btn");
-  MoveCommunity(1);
-  MoveBackground(1);
-  facing_community = true;
-  facing_community_error = false;
-}
+void MenuManager::ShowCommunityDownload() { Go(MenuMoveId::CommunityDownload); }
+
+void MenuManager::AcceptCommunityError() { Go(MenuMoveId::CloseCommunityDownload); }
 
 void MenuManager::DisplayOption() {
   if (!load_options) {
-    auto& prefs = Prefs(engine());
-    if (prefs.GetString("autozoom") == "no" && autoZoomBtn) autoZoomBtn->sprite = SpriteNoZoom;
-    if (prefs.GetString("sound") == "no" && soundBtn) soundBtn->sprite = SpriteNoSound;
+    // The switches draw their state once; from then on each press redraws its own.
+    SwitchPictures{soundBtn, SpriteSound, SpriteNoSound}.Draw(hasSound);
+    SwitchPictures{autoZoomBtn, SpriteZoom, SpriteNoZoom}.Draw(setting::Get(Prefs(engine()), setting::autozoom));
     load_options = true;
   }
-  if (moving) return;
-  Play_Sound("btn");
-  moving = true;
-  facing_options = true;
-  facing_level = false;
-  MoveIntroUpDown(1);
-  ShowOption(0);
+  Go(MenuMoveId::ShowOptions);
 }
 
 void MenuManager::HideOption() {
-  if (moving) return;
-  Play_Sound("btn");
-  moving = true;
-  facing_options = false;
+  if (!Go(MenuMoveId::HideOptions)) return;
   // The chooser lives on the panel; it should not greet the next opening.
   if (lang && lang->languageContainer) lang->languageContainer->SetActive(false);
-  MoveIntroUpDown(0);
-  ShowOption(1);
 }
 
 void MenuManager::DisplayMsg() {
   // The feed is rebuilt here once the support thread is shown in bubbles.
-  if (moving) return;
+  if (!Go(MenuMoveId::ShowMessages)) return;
   auto& prefs = Prefs(engine());
-  if (prefs.GetInt("notification") == 1) {
+  if (setting::Get(prefs, setting::notification) == 1) {
     if (notification) notification->SetActive(false);
-    prefs.SetInt("notification", 0);
+    setting::Set(prefs, setting::notification, 0);
   }
-  Play_Sound("btn");
-  moving = true;
-  facing_msg = true;
-  MoveIntroUpDown(1);
-  ShowMsg(0);
 }
 
-void MenuManager::HideMsg() {
-  if (moving) return;
-  Play_Sound("btn");
-  moving = true;
-  facing_msg = false;
-  MoveIntroUpDown(0);
-  ShowMsg(1);
-}
+void MenuManager::HideMsg() { Go(MenuMoveId::HideMessages); }
 
 // ---- slides
 
 Routine MenuManager::Slide(GameObject* panel, Vec2 target, bool destroyAtEnd) {
   RectTransform* r = panel ? panel->rectTransform() : nullptr;
   if (!r) {
-    moving = false;
+    nav.moving = false;
     co_return;
   }
   for (;;) {
@@ -245,7 +212,7 @@ Routine MenuManager::Slide(GameObject* panel, Vec2 target, bool destroyAtEnd) {
     engine().Destroy(panel);
   else
     r->anchoredPosition = target;
-  moving = false;
+  nav.moving = false;
 }
 
 Routine MenuManager::SlideBy(GameObject* panel, int dir, bool destroyAtEnd) {
@@ -278,27 +245,4 @@ void MenuManager::MoveIntroUpDown(int dir) {
 
 void MenuManager::MoveContainerUpDown(int dir) {
   StartSlideTo(containersArray[0], {0, static_cast<float>(dir * px_height)}, "MoveContainerUpDown");
-}
-
-void MenuManager::MoveBackground(int dir) {
-  if (!background) return;
-  // A new slide goes on from where the running one was heading, so quick turns never lose a step.
-  Vec3 from = backgroundSliding_ ? backgroundTarget_ : background->transform().localPosition();
-  backgroundTarget_ = {from.x + step_container * dir, 0, 10};
-  StopCoroutine("MoveBackground");
-  StartCoroutine(BackgroundSlide(backgroundTarget_), "MoveBackground");
-}
-
-Routine MenuManager::BackgroundSlide(Vec3 target) {
-  backgroundSliding_ = true;
-  Transform& t = background->transform();
-  for (;;) {
-    co_await NextFixedStep();
-    float dt = engine().time().fixedDeltaTime();
-    Vec3 p = t.localPosition();
-    t.setLocalPosition(p + (target - p) * std::min(1.0f, speed * 0.5f * dt));
-    if (Vec3::Distance(t.localPosition(), target) <= 0.05f) break;
-  }
-  t.setLocalPosition(target);
-  backgroundSliding_ = false;
 }

@@ -1,6 +1,8 @@
 // The options panel: sound and automatic zoom, the store page, the privacy settings.
 #include "game/GameServices.h"
 #include "game/MenuManager.h"
+#include "game/QuorelManager.h"
+#include "game/SettingsKeys.h"
 #include "game/Switches.h"
 
 using namespace eng;
@@ -12,7 +14,7 @@ void MenuManager::TurnOffOnSound() {
 
 void MenuManager::TurnOffOnAutoZoom() {
   Play_Sound("btn");
-  FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom}, Prefs(engine()).GetString("autozoom") != "no");
+  FlipAutoZoom(engine(), {autoZoomBtn, SpriteZoom, SpriteNoZoom}, setting::Get(Prefs(engine()), setting::autozoom));
 }
 
 void MenuManager::RateTheApp() {
@@ -21,6 +23,5 @@ void MenuManager::RateTheApp() {
 }
 
 void MenuManager::OpenDataSettingsBtn() {
-  // The privacy page is opened by the native services bridge, which this build does not have yet;
-  // without it the button does nothing.
+  if (auto* bridge = QuorelManager::instance) bridge->VisitPrivacyPolicy();
 }

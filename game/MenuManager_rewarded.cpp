@@ -4,12 +4,11 @@
 
 #include "game/GameServices.h"
 #include "game/MenuManager.h"
-#include "game/PlayerData.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
 namespace {
-constexpr const char* kTargetKey = "rewarded_timetarget";
 constexpr int kGift = 2000;
 constexpr double kFirstWait = 10 * 60;
 constexpr int kGiftInterval = 6 * 60 * 60;
@@ -70,11 +69,11 @@ void MenuManager::CheckRewardedTime(bool add20seconds) {
   auto& prefs = Prefs(engine());
   const double now = engine().clock().Now();
   double target = now + kFirstWait;
-  if (prefs.HasKey(kTargetKey)) {
+  if (setting::Has(prefs, setting::rewarded_timetarget)) {
     // A target that does not read as a moment counts as due; the next grant writes a good one.
-    target = ParseTimeTarget(prefs.GetString(kTargetKey)).value_or(now);
+    target = ParseTimeTarget(setting::Get(prefs, setting::rewarded_timetarget)).value_or(now);
   } else {
-    prefs.SetString(kTargetKey, FormatTimeTarget(target));
+    setting::Set(prefs, setting::rewarded_timetarget, FormatTimeTarget(target));
   }
   const double remaining = target - now;
   if (remaining > 0) {
@@ -139,12 +138,12 @@ Routine MenuManager::CheckForRewardedStatus() {
   Show(rewardedLoading, false);
   Show(rewardedResult, true);
   Show(rewardedOkBtn, true);
-  player_data::GrantCoins(engine(), current_coins, kGift);
+  wallet.Grant(engine(), kGift);
   Set_text_balance(current_coins);
   Play_Sound("cash");
   rewardedAvailable = false;
   rewardPending_ = false;
-  Prefs(engine()).SetString(kTargetKey, FormatTimeTarget(engine().clock().Now() + kGiftInterval));
+  setting::Set(Prefs(engine()), setting::rewarded_timetarget, FormatTimeTarget(engine().clock().Now() + kGiftInterval));
   StopCoroutine("RewardedCounter");
   countdownrunning = false;
   secondsleft = kGiftInterval;

@@ -10,6 +10,7 @@
 #include "game/MenuManager.h"
 #include "game/MusicManager.h"
 #include "game/PlayerData.h"
+#include "game/SettingsKeys.h"
 #include "game/SupportThread.h"
 #include "game/TodayText.h"
 #include "platform/ui/canvas_scaler.h"
@@ -19,18 +20,20 @@ using namespace eng;
 void MenuManager::Awake() {
   shop.hooks.playSound = [this](const std::string& s) { Play_Sound(s); };
   shop.hooks.showBalance = [this](int coins) { Set_text_balance(coins); };
-  shop.hooks.sliding = [this] { return moving; };
+  shop.hooks.sliding = [this] { return nav.moving; };
   shop.hooks.slide = [this](Vec2 popup, Vec2 customize) {
-    moving = true;
+    nav.moving = true;
     StartSlideTo(shop.PurchaseContainer, popup, "ShowPurchase");
     StartSlideTo(CustomizeContainer, customize, "ShowCustomize");
   };
 
-  px_width = 320;
-  px_height = 500;
-  x_per_container = 4;
-  y_per_container = 5;
-  level_per_container = 20;
+  // 320 × 500 and 4 × 5 in portrait; the landscape scene's window is its canvas's width, its pages
+  // five buttons across and four down.
+  px_width = static_cast<int>(stage_size.x);
+  px_height = static_cast<int>(stage_size.y);
+  x_per_container = level_grid.columns;
+  y_per_container = level_grid.rows;
+  level_per_container = x_per_container * y_per_container;
   width_ListOfMsg = 230;
   max_ListOfMsg = 230;
   max_width_msg = 160;
@@ -49,45 +52,42 @@ void MenuManager::Start() {
   minSwipeDist = 40;
   minSwipeTime = 0.1f;
 
-  hasSound = true;
-  if (prefs.GetString("sound") == "no") {
-    hasSound = false;
+  hasSound = setting::Get(prefs, setting::sound);
+  if (!hasSound)
     if (MusicManager* music = MusicManager::Find(engine())) music->Pause();
-  }
 
   today = TodayText(engine());
-  if (gameofthedayImage) gameofthedayImage->sprite = prefs.GetString("gameoftheday") == today ? check : coins_sprite;
+  if (gameofthedayImage)
+    gameofthedayImage->sprite = setting::Get(prefs, setting::gameoftheday) == today ? check : coins_sprite;
 
   // The welcome tutorial runs once per installation; "adwords_conversion" marks it as shown.
-  firstStart_ = !prefs.HasKey("adwords_conversion");
+  firstStart_ = !setting::Get(prefs, setting::adwords_conversion);
   if (!firstStart_) {
-    if (!prefs.HasKey("menu_tutorial")) prefs.SetInt("menu_tutorial", 1);
+    if (!setting::Has(prefs, setting::menu_tutorial)) setting::Set(prefs, setting::menu_tutorial, 1);
     if (canvasTutorial) canvasTutorial->SetActive(false);
     if (canvas) canvas->SetActive(true);
   } else {
     if (canvasTutorial) canvasTutorial->SetActive(true);
     if (canvas) canvas->SetActive(false);
     WelcomeTutorial();
-    prefs.SetInt("menu_tutorial", 0);
-    prefs.SetString("adwords_conversion", "ok");
+    setting::Set(prefs, setting::menu_tutorial, 0);
+    setting::Set(prefs, setting::adwords_conversion);
   }
 
   // Back from a game that started on the own boards or the community panel: open there.
   if (LevelSelection::center_menu_on_editor) {
     LevelSelection::center_menu_on_editor = false;
-    OpenOnPanel(EditorContainer);
-    facing_editor = true;
+    OpenOnPanel(EditorContainer, MenuPanel::OwnBoards);
     if (!editor_loaded) LoadEditorData();
   }
   if (LevelSelection::center_menu_on_community) {
     LevelSelection::center_menu_on_community = false;
-    OpenOnPanel(CommunityContainer);
-    facing_community = true;
+    OpenOnPanel(CommunityContainer, MenuPanel::Community);
     ChoseCommunityCat("most_popular");
   }
 
   CreateThreadFile();
-  if (notification) notification->SetActive(prefs.GetInt("notification") == 1);
+  if (notification) notification->SetActive(setting::Get(prefs, setting::notification) == 1);
   // Fetching a pending answer and resending unsent messages come with the support service.
 
   CheckRewardedTime(true);
@@ -99,7 +99,7 @@ void MenuManager::Start() {
   }
 }
 
-void MenuManager::OpenOnPanel(GameObject* panel) {
+void MenuManager::OpenOnPanel(GameObject* panel, MenuPanel which) {
   auto place = [](GameObject* o, Vec2 p) {
     if (o && o->rectTransform()) o->rectTransform()->anchoredPosition = p;
   };
@@ -108,7 +108,8 @@ void MenuManager::OpenOnPanel(GameObject* panel) {
   place(MidIntroContainer, {-w, 0});
   place(panel, {0, 0});
   if (ArrowBegining) ArrowBegining->SetActive(false);
-  facing_intro = false;
+  nav.Place(which);
+  PlaceBackground();  // two steps along, as if the player had come by the mode choice
 }
 
 void MenuManager::CreateThreadFile() {
@@ -117,7 +118,7 @@ void MenuManager::CreateThreadFile() {
   // The welcome names the portrait title in both builds.
   thread["data"][0]["msg"] = lang ? lang->Welcome("Tesselane") : "";
   support_thread::Save(engine(), thread);
-  Prefs(engine()).SetInt("notification", 1);
+  setting::Set(Prefs(engine()), setting::notification, 1);
 }
 
 void MenuManager::WelcomeTutorial() {
@@ -155,19 +156,24 @@ void MenuManager::EntranceAnimation() {
   if (handMidIntro) handMidIntro->gameObject()->SetActive(false);
 
   auto& prefs = Prefs(engine());
-  if (prefs.GetInt("menu_tutorial") == 0) showHandHint = true;
+  if (setting::Get(prefs, setting::menu_tutorial) == 0) showHandHint = true;
   if (showHandHint) {
-    prefs.SetInt("menu_tutorial", 1);
-    if (handIntro) StartCoroutine(HandHint(handIntro, 50, 0, 2), "HandHint");
+    setting::Set(prefs, setting::menu_tutorial, 1);
+    if (handIntro) StartCoroutine(HandHint(handIntro, hand_intro_aim.x, hand_intro_aim.y, 2), "HandHint");
   }
 }
 
 Routine MenuManager::ShowMenuMessage(std::string message) {
   if (!menuMessageBanner) co_return;
-  if (menuMessageText) menuMessageText->text = message;
-  menuMessageBanner->SetActive(true);
-  co_await WaitSeconds(4);
-  menuMessageBanner->SetActive(false);
+  // Several notices (a damaged settings file and a damaged save) come one line each, shown in turn.
+  for (size_t start = 0; start < message.size();) {
+    size_t end = std::min(message.find('\n', start), message.size());
+    if (menuMessageText) menuMessageText->text = message.substr(start, end - start);
+    menuMessageBanner->SetActive(true);
+    co_await WaitSeconds(4);
+    menuMessageBanner->SetActive(false);
+    start = end + 1;
+  }
 }
 
 void MenuManager::Update() {
@@ -178,24 +184,6 @@ void MenuManager::Update() {
 }
 
 void MenuManager::OnApplicationResume() { CheckRewardedTime(false); }
-
-void MenuManager::BackKey() {
-  if (moving) return;
-  Play_Sound("btn");
-  if (shop.facing_purchase) CloseBuyMenu(false);
-  else if (facing_customize) HideCustomize();
-  else if (facing_options) HideOption();
-  else if (facing_msg) HideMsg();
-  else if (facing_mid_intro) Show_previous_levels();
-  else if (facing_community) CloseCommunityMode();
-  else if (facing_community_error) AcceptCommunityError();
-  else if (facing_editor) CloseEditorMode();
-  else if (facing_editor_ad) CloseEditorAd();
-  else if (facing_level) MoveToLevelContainer(-1);
-  // The gift panel sits over the intro: the key closes it rather than the app.
-  else if (RewardedOption && RewardedOption->activeSelf()) CloseRewardedOption();
-  else engine().Quit();
-}
 
 void MenuManager::Play_Sound(const std::string& sound) {
   if (!hasSound || !audio_) return;
@@ -212,22 +200,21 @@ void MenuManager::Set_text_balance(int amount) {
   balance->text = text + "     ";
   if (auto* r = balance->gameObject()->rectTransform()) {
     float preferred = balance->preferredWidth();
-    // The box fits its text, so the placement below puts the text's left end at the bar's left.
+    // The box fits its text; hung by its right end from the bar's right end (the scene), this
+    // placement centres it in the bar.
     if (preferred > 0) r->sizeDelta.x = preferred;
     r->anchoredPosition = {-(250 - preferred) / 2, -10};
   }
 }
 
 int MenuManager::Get_SecurityCheckCoins() const {
-  auto& prefs = Prefs(engine());
-  if (prefs.HasKey("coins")) return std::max(current_coins, prefs.GetInt("coins"));
-  return current_coins;
+  return Wallet::Reconcile(current_coins, Prefs(engine()));
 }
 
 // ---- horizontal swipes on the level pages
 
 void MenuManager::Swipes() {
-  if (!facing_level || facing_customize) {
+  if (!facing_level() || nav.risen != MenuPanel::None) {
     swipeFinger_ = -1;
     return;
   }

@@ -1,6 +1,7 @@
 #include "game/MusicManager.h"
 
 #include "game/GameServices.h"
+#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -17,7 +18,8 @@ void MusicManager::Awake() {
     return;
   }
   instance = this;
-  current_clip = musics.empty() ? -1 : engine().random().Range(0, static_cast<int>(musics.size()));
+  if (auto seed = engine().random().seed()) random_.Seed(*seed ^ 0x6d75736963ull);  // "music"
+  current_clip = musics.empty() ? -1 : random_.Range(0, static_cast<int>(musics.size()));
   engine().DontDestroyOnLoad(gameObject());
   PlayNextSong();
 }
@@ -30,7 +32,7 @@ void MusicManager::PlayNextSong() {
   AudioSource* s = source();
   if (!s || musics.empty()) return;
   auto& prefs = Prefs(engine());
-  if ((prefs.HasKey("sound") && prefs.GetString("sound") == "no") || s->isPlaying()) return;
+  if (!setting::Get(prefs, setting::sound) || s->isPlaying()) return;
   if (++current_clip >= static_cast<int>(musics.size())) current_clip = 0;
   s->clip = musics[current_clip];
   s->Play();

@@ -6,10 +6,12 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/random.h"
 
 class MusicManager : public eng::Behaviour {
  public:
   static inline MusicManager* instance = nullptr;
+  static MusicManager* Instance() { return instance; }
   static MusicManager* Find(eng::Engine& e);
 
   std::vector<std::shared_ptr<eng::AudioClip>> musics;
@@ -24,4 +26,7 @@ class MusicManager : public eng::Behaviour {
  private:
   eng::Routine PlayNextAfter(float seconds);
   eng::AudioSource* source() const;
+  // The first track's draw has a source of its own: the deals of a seeded run then come out the same
+  // whether or not the process holds music, and whichever scene it started in.
+  eng::RandomSource random_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
+#include "game/SettingsKeys.h"
 #include "platform/doc/lenient.h"
 #include "platform/doc/stored_document.h"
 
@@ -21,33 +22,27 @@ void Ensure(eng::Engine& e) {
 }
 
 std::optional<ordered_json> Load(eng::Engine& e) {
-  auto bytes = DataDir(e).ReadAll(kFile);
-  if (!bytes) return std::nullopt;
-  auto decoded = doc::DecodeStored(*bytes);
-  if (decoded.ok() && decoded.value.is_object()) return std::move(decoded.value);
+  // Only the root is read: a file written over a longer one may carry any tail after it.
+  auto decoded = DataDir(e).ReadStored(kFile);
+  if (!decoded) return std::nullopt;
+  if (decoded->ok() && decoded->value.is_object()) return std::move(decoded->value);
 
   // Unreadable: keep it aside and go on with what is still known. The settings store holds the
   // second copy of the balance; progress cannot be recovered from a broken file.
   DataDir(e).MoveAside(kFile);
   ordered_json fresh = DefaultDocument();
   auto& prefs = Prefs(e);
-  if (prefs.HasKey("coins")) fresh["coins"] = std::to_string(prefs.GetInt("coins"));
+  if (setting::Has(prefs, setting::coins)) fresh["coins"] = std::to_string(setting::Get(prefs, setting::coins));
   Save(e, fresh);
-  LevelSelection::menu_message = "Your saved game could not be read; it was set aside and a new one started.";
+  // After any notice already waiting (a damaged settings file): the menu shows one line after the other.
+  std::string& message = LevelSelection::menu_message;
+  message += message.empty() ? "" : "\n";
+  message += "Your saved game could not be read; it was set aside and a new one started.";
   return fresh;
 }
 
 void RaiseTo(ordered_json& obj, const std::string& key, int value) {
   if (!doc::Has(obj, key) || doc::Int(obj, key) < value) obj[key] = std::to_string(value);
-}
-
-void GrantCoins(eng::Engine& e, int& current_coins, int amount) {
-  Ensure(e);
-  auto doc = Load(e).value_or(DefaultDocument());
-  current_coins += amount;
-  Prefs(e).SetInt("coins", current_coins);
-  doc["coins"] = std::to_string(current_coins);
-  Save(e, doc);
 }
 
 }  // namespace player_data

@@ -29,8 +29,4 @@ bool Save(eng::Engine& e, const ordered_json& doc);
 // Sets key to number (as decimal text) only when absent or lower: ratings and the unlocked level.
 void RaiseTo(ordered_json& obj, const std::string& key, int value);
 
-// The coin grant every screen follows outside the save step: ensure and load the file, add to the
-// live balance, write the balance to the settings store's "coins" and the file's "coins", save.
-void GrantCoins(eng::Engine& e, int& current_coins, int amount);
-
 }  // namespace player_data

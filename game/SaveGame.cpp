@@ -2,17 +2,15 @@
 
 #include "game/BoardManager.h"
 #include "game/GameServices.h"
-#include "game/LevelSelection.h"
 #include "game/PlayerData.h"
+#include "game/SettingsKeys.h"
 #include "platform/doc/lenient.h"
 
 void SaveGame::LoadInitialPlayerData() {
   if (!board || !player_data::Exists(engine())) return;
   auto doc = player_data::Load(engine());
   if (!doc) return;
-  board->current_coins = doc::Int(*doc, "coins");
-  auto& prefs = Prefs(engine());
-  if (prefs.HasKey("coins") && prefs.GetInt("coins") > board->current_coins) board->current_coins = prefs.GetInt("coins");
+  board->wallet.Open(Prefs(engine()), doc::Int(*doc, "coins"));
 }
 
 void SaveGame::LoadAndSave() {
@@ -22,17 +20,18 @@ void SaveGame::LoadAndSave() {
   auto& doc = *loaded;
   auto& prefs = Prefs(engine());
   int B = board->current_coins, L = board->level, R = board->rating;
-  if (!LevelSelection::game_of_the_day && !LevelSelection::is_mymahjong && !LevelSelection::is_commahjong) {
-    player_data::RaiseTo(doc, std::to_string(L), R);
-    player_data::RaiseTo(doc, "level", L + 1);
-  } else if (LevelSelection::game_of_the_day) {
-    prefs.SetString("gameoftheday", board->today);
-  } else if (LevelSelection::is_commahjong) {
-    if (!doc["community"].is_object()) doc["community"] = nlohmann::ordered_json::object();
-    player_data::RaiseTo(doc["community"], std::to_string(board->game_id), R);
+  switch (RecordOf(board->board_kind)) {
+    case VictoryRecord::LevelRatingAndProgress:
+      player_data::RaiseTo(doc, std::to_string(L), R);
+      player_data::RaiseTo(doc, "level", L + 1);
+      break;
+    case VictoryRecord::DayWon: setting::Set(prefs, setting::gameoftheday, board->today); break;
+    case VictoryRecord::CommunityRating:
+      if (!doc["community"].is_object()) doc["community"] = nlohmann::ordered_json::object();
+      player_data::RaiseTo(doc["community"], std::to_string(board->game_id), R);
+      break;
+    case VictoryRecord::Nothing: break;
   }
-  if (prefs.HasKey("coins") && prefs.GetInt("coins") > B) B = prefs.GetInt("coins");
-  prefs.SetInt("coins", B);
-  doc["coins"] = std::to_string(B);
+  Wallet::WriteBoth(prefs, doc, Wallet::Reconcile(B, prefs));
   player_data::Save(engine(), doc);
 }

@@ -1,7 +1,7 @@
 #include "game/StyleShop.h"
 
 #include "game/GameServices.h"
-#include "game/PlayerData.h"
+#include "game/SettingsKeys.h"
 #include "platform/doc/lenient.h"
 
 using namespace eng;
@@ -87,23 +87,23 @@ void StyleShop::Prepare(const std::string& storedTile, const std::string& stored
   }
 }
 
-void StyleShop::SelectStyle(Engine& e, const std::string& style, int& coins) {
+void StyleShop::SelectStyle(Engine& e, const std::string& style, Wallet& wallet) {
   if ((hooks.sliding && hooks.sliding()) || facing_purchase) return;
   auto* item = FindCatalogueItem(style);
   if (!item) return;
   if (hooks.playSound) hooks.playSound("btn");
   GameObject* button = buttons.count(style) ? buttons[style] : nullptr;
   if (!Owns(*item)) {
-    DisplayBuyMenu(e, button, item->price, style, coins);
+    DisplayBuyMenu(e, button, item->price, style, wallet);
     return;
   }
   DeactivateChecks(style, item->tile);
   if (auto* marker = Marker(button)) marker->gameObject()->SetActive(true);
-  Prefs(e).SetString(item->tile ? "tile" : "background", style);
+  setting::Set(Prefs(e), item->tile ? setting::tile : setting::background, style);
   if (hooks.apply) hooks.apply(*item);
 }
 
-void StyleShop::DisplayBuyMenu(Engine& e, GameObject* button, int price, const std::string& style, int& coins) {
+void StyleShop::DisplayBuyMenu(Engine& e, GameObject* button, int price, const std::string& style, Wallet& wallet) {
   facing_purchase = true;
   if (hooks.playSound) hooks.playSound("btn");
   if (new_item) e.Destroy(new_item);
@@ -114,37 +114,30 @@ void StyleShop::DisplayBuyMenu(Engine& e, GameObject* button, int price, const s
     if (auto* r = new_item->rectTransform()) r->anchoredPosition = {15, -20};
     for (auto* b : new_item->GetComponentsInChildren<Button>(true)) b->RemoveAllListeners();
   }
-  if (coin_count_buy_menu) coin_count_buy_menu->text = std::to_string(coins);
-  bool enough = coins >= price;
+  if (coin_count_buy_menu) coin_count_buy_menu->text = std::to_string(wallet.coins);
+  bool enough = wallet.coins >= price;
   if (no_purchase) no_purchase->SetActive(!enough);
   if (purchaseBtn) {
     purchaseBtn->gameObject()->SetActive(enough);
-    if (enough) purchaseBtn->SetListener([this, &e, style, price, &coins] { ConfirmPurchase(e, style, price, coins); });
+    if (enough) purchaseBtn->SetListener([this, &e, style, price, &wallet] { ConfirmPurchase(e, style, price, wallet); });
   }
   if (hooks.slide) hooks.slide({0, 0}, {0, 500});
 }
 
-void StyleShop::ConfirmPurchase(Engine& e, const std::string& style, int price, int& coins) {
+void StyleShop::ConfirmPurchase(Engine& e, const std::string& style, int price, Wallet& wallet) {
   auto* item = FindCatalogueItem(style);
-  if (!facing_purchase || !item || coins < price) return;
+  // While the popup slides in or out its button is not to be trusted: a confirm then, or for an
+  // item already owned, would pay a second time.
+  if (!facing_purchase || (hooks.sliding && hooks.sliding()) || !item || Owns(*item)) return;
+  if (!wallet.SpendOn(e, item->id, item->tile, price)) return;
   if (hooks.playSound) hooks.playSound("cash");
-  coins -= price;
-  if (hooks.showBalance) hooks.showBalance(coins);
+  if (hooks.showBalance) hooks.showBalance(wallet.coins);
   owned[style] = true;
   DeactivateChecks(style, item->tile);
   MarkOwned(*item);
   if (auto* marker = Marker(buttons.count(style) ? buttons[style] : nullptr)) marker->gameObject()->SetActive(true);
   if (hooks.apply) hooks.apply(*item);
-  Prefs(e).SetString(item->tile ? "tile" : "background", style);
-  if (player_data::Exists(e)) {
-    auto doc = player_data::Load(e).value_or(player_data::DefaultDocument());
-    const char* key = item->tile ? "tilestyles" : "bgstyles";
-    if (!doc[key].is_object()) doc[key] = nlohmann::ordered_json::object();
-    doc[key][style] = "ok";
-    Prefs(e).SetInt("coins", coins);
-    doc["coins"] = std::to_string(coins);
-    player_data::Save(e, doc);
-  }
+  setting::Set(Prefs(e), item->tile ? setting::tile : setting::background, style);
   CloseBuyMenu(false);
 }
 

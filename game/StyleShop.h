@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Wallet.h"
 #include "platform/core/engine.h"
 #include "platform/ui/widgets.h"
 
@@ -57,9 +58,10 @@ class StyleShop {
   // Once per scene, on the first opening: the markers and price labels of what is owned.
   void Prepare(const std::string& storedTile, const std::string& storedBackground);
 
-  void SelectStyle(eng::Engine& e, const std::string& style, int& coins);
-  void DisplayBuyMenu(eng::Engine& e, eng::GameObject* button, int price, const std::string& style, int& coins);
-  void ConfirmPurchase(eng::Engine& e, const std::string& style, int price, int& coins);
+  void SelectStyle(eng::Engine& e, const std::string& style, Wallet& wallet);
+  void DisplayBuyMenu(eng::Engine& e, eng::GameObject* button, int price, const std::string& style, Wallet& wallet);
+  // Buys from the open popup once it stands still, an item not owned yet: its coins are taken once, ever.
+  void ConfirmPurchase(eng::Engine& e, const std::string& style, int price, Wallet& wallet);
   void CloseBuyMenu(bool play_btn_sound);
   void DeactivateTileCheck(const std::string& style) { DeactivateChecks(style, true); }
   void DeactivateBGCheck(const std::string& style) { DeactivateChecks(style, false); }

@@ -8,10 +8,9 @@ namespace support_thread {
 bool Exists(eng::Engine& e) { return DataDir(e).Exists(kFile); }
 
 std::optional<nlohmann::ordered_json> Load(eng::Engine& e) {
-  auto bytes = DataDir(e).ReadAll(kFile);
-  if (!bytes) return std::nullopt;
-  auto decoded = doc::DecodeStored(*bytes);
-  if (decoded.ok() && decoded.value.is_object()) return std::move(decoded.value);
+  auto decoded = DataDir(e).ReadStored(kFile);
+  if (!decoded) return std::nullopt;
+  if (decoded->ok() && decoded->value.is_object()) return std::move(decoded->value);
   DataDir(e).MoveAside(kFile);
   nlohmann::ordered_json empty = {{"data", nlohmann::ordered_json::array()}};
   Save(e, empty);

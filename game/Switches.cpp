@@ -2,26 +2,28 @@
 
 #include "game/GameServices.h"
 #include "game/MusicManager.h"
+#include "game/SettingsKeys.h"
 
-static bool Shows(const eng::Image* img, const char* name) { return img && img->sprite && img->sprite->name == name; }
+void SwitchPictures::Draw(bool isOn) const {
+  if (button) button->sprite = isOn ? on : off;
+}
 
 bool FlipSound(eng::Engine& e, const SwitchPictures& sw, bool hasSound) {
-  const bool wasOn = sw.button ? Shows(sw.button, "sound") : hasSound;
-  MusicManager* music = MusicManager::Find(e);
-  if (sw.button) sw.button->sprite = wasOn ? sw.off : sw.on;
-  Prefs(e).SetString("sound", wasOn ? "no" : "yes");
-  if (music) {
-    if (wasOn)
-      music->Pause();
-    else
+  const bool on = !hasSound;
+  sw.Draw(on);
+  setting::Set(Prefs(e), setting::sound, on);
+  if (MusicManager* music = MusicManager::Find(e)) {
+    if (on)
       music->PlayNextSong();  // a paused clip is not resumed: the playlist moves on
+    else
+      music->Pause();
   }
-  return !wasOn;
+  return on;
 }
 
 bool FlipAutoZoom(eng::Engine& e, const SwitchPictures& sw, bool isOn) {
-  const bool wasOn = sw.button ? Shows(sw.button, "zoom") : isOn;
-  if (sw.button) sw.button->sprite = wasOn ? sw.off : sw.on;
-  Prefs(e).SetString("autozoom", wasOn ? "no" : "yes");
-  return !wasOn;
+  const bool on = !isOn;
+  sw.Draw(on);
+  setting::Set(Prefs(e), setting::autozoom, on);
+  return on;
 }

@@ -5,6 +5,7 @@
 
 #include "game/Languages_Board.h"
 #include "scenes/customize_panel.h"
+#include "scenes/panel_kit.h"
 
 using namespace eng;
 
@@ -17,30 +18,25 @@ const TextStyle kInkText{16, palette::kInk};
 const TextStyle kInkBold{18, palette::kInk, FontStyle::Bold};
 const TextStyle kButtonText{16, palette::kCream, FontStyle::Bold};
 
-// A full-screen dim layer with a card in the middle; returns the card.
-GameObject* DimCard(UiKit& kit, GameObject* parent, const std::string& name, Vec2 cardSize, GameObject** dimOut = nullptr) {
-  Image* dim = kit.Box(name, parent, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
-  if (dimOut) *dimOut = dim->gameObject();
-  return kit.Box(name + "Card", dim->gameObject(), {0, 0}, cardSize, palette::kCard, "panel")->gameObject();
-}
-
-Button* TextButton(UiKit& kit, GameObject* parent, const std::string& name, const std::string& label, Vec2 pos,
-                   Vec2 size, std::function<void()> onClick, Languages_Board* lang = nullptr,
-                   const std::string& key = {}, Color color = palette::kButton) {
-  Button* b = kit.Btn(name, parent, pos, size, "button", color, std::move(onClick));
-  Text* t = kit.BtnLabel(b, label, kButtonText);
-  if (lang && !key.empty()) lang->elements[key] = t;
+// A text button whose label is the catalogue's text of `key`.
+Button* KeyedButton(PanelKit& kit, GameObject* parent, const std::string& name, Languages_Board* lang,
+                    const std::string& key, Vec2 pos, Vec2 size, std::function<void()> onClick,
+                    Color color = palette::kButton) {
+  Button* b = kit.TextButton(parent, name, lang->EnglishText(key), pos, size, std::move(onClick), color, kButtonText);
+  lang->elements[key] = PanelKit::LabelOf(b);
   return b;
 }
 
 }  // namespace
 
 void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portrait) {
+  PanelKit panels(kit, portrait);
   Languages_Board* lang = b.lang;
   auto text = [&](const std::string& key, Text* t) {
     lang->elements[key] = t;
     return t;
   };
+  auto en = [&](const std::string& key) { return lang->EnglishText(key); };
 
   // ---- the top bar
   GameObject* top = kit.Node("TopBar", canvas, {0, 0}, {0, 64}, {{0, 1}, {1, 1}, {0.5f, 1}});
@@ -48,7 +44,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
                           Anchor::TopLeft())->gameObject();
   kit.Btn("DisplayOptions", top, {-10, -10}, {44, 44}, "icon_pause", Color::White(), [&b] { b.DisplayOptions(); },
           Anchor::TopRight());
-  b.LevelCountText = text("level", kit.Label("LevelCountText", top, "Level", {0, -8}, {180, 26}, kCaption, Anchor::Top()));
+  b.LevelCountText = text("level", kit.Label("LevelCountText", top, en("level"), {0, -8}, {180, 28}, kCaption, Anchor::Top()));
   b.timerContainer = kit.Node("timerContainer", top, {0, -36}, {120, 22}, Anchor::Top());
   b.TimerText = kit.Label("TimerText", b.timerContainer, "00:00", {0, 0}, {120, 22}, {16, palette::kCream});
   // The daily board's shrinking reward: the coins left and a bar of the time left.
@@ -73,40 +69,40 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   // ---- the tutorial of the first board
   b.TutorialContainer = kit.Box("TutorialContainer", canvas, {0, 95}, {250, 64}, {1, 1, 1, 0.92f}, "panel",
                                 Anchor::Bottom())->gameObject();
-  const char* tutorial[] = {"Tap two identical tiles to match them.",
-                            "Removing tiles gives access to the tiles below.",
-                            "Tiles that can be taken light up; the others are greyed.",
-                            "A tile is blocked as long as it has tiles on both its left and its right."};
   for (int i = 0; i < 4; ++i) {
-    Text* t = kit.Label("tuto" + std::to_string(i + 1), b.TutorialContainer, tutorial[i], {0, 0}, {232, 56}, kInkText);
-    text("tuto" + std::to_string(i + 1), t);
+    const std::string key = "tuto" + std::to_string(i + 1);
+    Text* t = text(key, kit.Label(key, b.TutorialContainer, en(key), {0, 0}, {232, 56}, kInkText));
     t->gameObject()->SetActive(i == 0);
   }
   b.TutorialContainer->SetActive(false);
 
   // ---- the dead end: offer a reshuffle
-  GameObject* shuffleCard = DimCard(kit, canvas, "schufflecontainer", {240, 170}, &b.schufflecontainer);
-  text("no_moves2", kit.Label("no_moves2", shuffleCard, "No more moves are possible", {0, 35}, {220, 50}, kInkBold));
-  TextButton(kit, shuffleCard, "Reschuffle", "Shuffle", {0, -40}, {160, 48}, [&b] { b.Reschuffle(); }, lang, "shuffle");
+  Card shufflePanel = panels.DimCard(canvas, "schufflecontainer", {240, 170});
+  b.schufflecontainer = shufflePanel.layer;
+  GameObject* shuffleCard = shufflePanel.card;
+  text("no_moves2", kit.Label("no_moves2", shuffleCard, en("no_moves2"), {0, 35}, {220, 50}, kInkBold));
+  KeyedButton(panels, shuffleCard, "Reschuffle", lang, "shuffle", {0, -40}, {160, 48}, [&b] { b.Reschuffle(); });
   b.schufflecontainer->SetActive(false);
 
   // ---- lost
-  GameObject* lostCard = DimCard(kit, canvas, "lostcontainer", {250, 240}, &b.lostcontainer);
-  text("game_lost", kit.Label("game_lost", lostCard, "The game is lost", {0, 80}, {230, 34}, {22, palette::kRed, FontStyle::Bold}));
-  b.lostReason = text("no_more_moves", kit.Label("no_more_moves", lostCard, "No more moves are possible", {0, 40}, {230, 40}, kInkText));
-  TextButton(kit, lostCard, "RestartLevel", "Play again", {0, -30}, {180, 46}, [&b] { b.RestartLevel(); }, lang, "restart");
-  TextButton(kit, lostCard, "GoToHome", "Main menu", {0, -86}, {180, 46}, [&b] { b.GoToHome(); }, lang, "main_menu",
-             {0.45f, 0.42f, 0.38f, 1});
+  Card lostPanel = panels.DimCard(canvas, "lostcontainer", {250, 240});
+  b.lostcontainer = lostPanel.layer;
+  GameObject* lostCard = lostPanel.card;
+  text("game_lost", kit.Label("game_lost", lostCard, en("game_lost"), {0, 80}, {230, 34}, {22, palette::kRed, FontStyle::Bold}));
+  b.lostReason = text("no_more_moves", kit.Label("no_more_moves", lostCard, en("no_more_moves"), {0, 40}, {230, 40}, kInkText));
+  KeyedButton(panels, lostCard, "RestartLevel", lang, "restart", {0, -30}, {180, 46}, [&b] { b.RestartLevel(); });
+  KeyedButton(panels, lostCard, "GoToHome", lang, "main_menu", {0, -86}, {180, 46}, [&b] { b.GoToHome(); },
+              {0.45f, 0.42f, 0.38f, 1});
   b.lostcontainer->SetActive(false);
 
   // ---- the sliding panel shared by pause and victory; it rests above the screen
   b.win_bg = kit.Node("win_bg", canvas, {0, 500}, {0, 0}, Anchor::Stretch());
   kit.Box("win_dim", b.win_bg, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
-  GameObject* card = kit.Box("win_card", b.win_bg, {0, 0}, {260, 420}, palette::kCard, "panel")->gameObject();
+  GameObject* card = panels.CardBox(b.win_bg, "win_card", {0, 0}, {260, 420});
 
   // pause
   b.pausecontainer = kit.Node("pausecontainer", card, {0, 0}, {260, 420});
-  kit.Label("pauseTitle", b.pausecontainer, "Pause", {0, 170}, {220, 36}, {26, palette::kInk, FontStyle::Bold});
+  text("pause", kit.Label("pauseTitle", b.pausecontainer, en("pause"), {0, 170}, {220, 36}, {26, palette::kInk, FontStyle::Bold}));
   b.SpriteSound = kit.Named("icon_sound", "sound");
   b.SpriteNoSound = kit.Named("icon_nosound", "nosound");
   b.SpriteZoom = kit.Named("icon_zoom", "zoom");
@@ -114,32 +110,31 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   Button* sound = kit.Btn("soundBtn", b.pausecontainer, {-55, 100}, {56, 56}, {}, Color::White(), [&b] { b.TurnOffOnSound(); });
   b.soundBtn = sound->gameObject()->GetComponent<Image>();
   b.soundBtn->sprite = b.SpriteSound;
-  text("sound2", kit.Label("sound2", b.pausecontainer, "Sound", {-55, 60}, {100, 22}, kInkText));
+  text("sound2", kit.Label("sound2", b.pausecontainer, en("sound2"), {-55, 60}, {100, 22}, kInkText));
   Button* zoom = kit.Btn("autoZoomBtn", b.pausecontainer, {55, 100}, {56, 56}, {}, Color::White(), [&b] { b.TurnOffOnAutoZoom(); });
   b.autoZoomBtn = zoom->gameObject()->GetComponent<Image>();
   b.autoZoomBtn->sprite = b.SpriteZoom;
-  text("autozoom2", kit.Label("autozoom2", b.pausecontainer, "Auto-zoom", {55, 60}, {110, 22}, kInkText));
-  TextButton(kit, b.pausecontainer, "ResumeGame", "Resume", {0, -5}, {190, 48}, [&b] { b.ResumeGame(); }, lang, "resume");
-  TextButton(kit, b.pausecontainer, "RestartLevel", "Restart", {0, -65}, {190, 48}, [&b] { b.RestartLevel(); }, lang, "restart2");
-  TextButton(kit, b.pausecontainer, "GoToHome", "Quit the level", {0, -125}, {190, 48}, [&b] { b.GoToHome(); }, lang, "quit",
-             {0.45f, 0.42f, 0.38f, 1});
+  text("autozoom2", kit.Label("autozoom2", b.pausecontainer, en("autozoom2"), {55, 60}, {110, 22}, kInkText));
+  KeyedButton(panels, b.pausecontainer, "ResumeGame", lang, "resume", {0, -5}, {190, 48}, [&b] { b.ResumeGame(); });
+  KeyedButton(panels, b.pausecontainer, "RestartLevel", lang, "restart2", {0, -65}, {190, 48}, [&b] { b.RestartLevel(); });
+  KeyedButton(panels, b.pausecontainer, "GoToHome", lang, "quit", {0, -125}, {190, 48}, [&b] { b.GoToHome(); },
+              {0.45f, 0.42f, 0.38f, 1});
   b.pausecontainer->SetActive(false);
 
   // victory
   b.victorycontainer = kit.Node("victorycontainer", card, {0, 0}, {260, 420});
   GameObject* v = b.victorycontainer;
-  kit.Label("victoryTitle", v, "Well done!", {0, 180}, {220, 34}, {26, palette::kJade, FontStyle::Bold});
+  text("well_done", kit.Label("victoryTitle", v, en("well_done"), {0, 176}, {220, 38}, {26, palette::kJade, FontStyle::Bold}));
   b.full_star = kit.Sprite("star_full");
   b.empty_star = kit.Sprite("star_empty");
   const char* starNames[] = {"star_left", "star_middle", "star_right"};
   const char* starKeys[] = {"star1", "star2", "star3"};
-  const char* starTexts[] = {"Level completed", "No hint and no shuffle", "time under 2min0s"};
   Image* stars[3];
   for (int i = 0; i < 3; ++i) {
     float x = -80.0f + 80.0f * i;
     stars[i] = kit.Box(starNames[i], v, {x, 120}, {54, 54}, Color::White(), "star_full");
     stars[i]->gameObject()->SetActive(false);
-    Text* t = kit.Label(starKeys[i], v, starTexts[i], {x, 76}, {80, 36}, {11, palette::kInk});
+    Text* t = kit.Label(starKeys[i], v, en(starKeys[i]), {x, 76}, {80, 36}, {11, palette::kInk});
     text(starKeys[i], t);
     if (i == 2) b.TargetTimerText = t;
   }
@@ -148,25 +143,26 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.star_right = stars[2];
   // the plain reward
   b.coins_earned_classic = kit.Node("coins_earned_classic", v, {0, 20}, {220, 60});
-  text("coins_earned", kit.Label("coins_earned", b.coins_earned_classic, "Coins earned", {0, 18}, {200, 22}, kInkText));
+  text("coins_earned", kit.Label("coins_earned", b.coins_earned_classic, en("coins_earned"), {0, 18}, {200, 22}, kInkText));
   kit.Box("coinIcon", b.coins_earned_classic, {-45, -10}, {26, 26}, palette::kGold, "coin");
-  b.coins_counter = kit.Label("coins_counter", b.coins_earned_classic, "0", {45, -10}, {110, 30},
+  b.coins_counter = kit.Label("coins_counter", b.coins_earned_classic, "0", {45, -10}, {110, 36},
                               {26, palette::kInk, FontStyle::Bold, TextAnchor::MiddleLeft});
   b.coins_earned_classic->SetActive(false);
   // the rewarded offer: triple the coins with a video
   b.coins_earned_rewarded = kit.Node("coins_earned_rewarded", v, {0, 0}, {240, 130});
   kit.Label("rewardedCount", b.coins_earned_rewarded, "0", {0, 45}, {120, 30}, {26, palette::kInk, FontStyle::Bold});
-  b.gainmore = text("gain_more", kit.Label("gainmore", b.coins_earned_rewarded, "would you like to gain 200 more coins?",
+  b.gainmore = text("gain_more", kit.Label("gainmore", b.coins_earned_rewarded, en("gain_more"),
                                            {0, 15}, {230, 26}, kInkText));
-  Button* noThanks = TextButton(kit, b.coins_earned_rewarded, "RewardAd_nothanks", "No thanks", {-60, -30}, {110, 44},
-                                [&b] { b.RewardAd_nothanks(); }, nullptr, {}, {0.45f, 0.42f, 0.38f, 1});
-  text("tooltip1", kit.Label("tooltip1", noThanks->gameObject(), "• no video\n• no extra coins", {0, -36}, {110, 30}, {10, palette::kInk}));
-  Button* watch = TextButton(kit, b.coins_earned_rewarded, "RewardAd", "Coins x3", {60, -30}, {110, 44}, [&b] { b.RewardAd(); },
-                             nullptr, {}, palette::kGold);
-  text("tooltip2", kit.Label("tooltip2", watch->gameObject(), "• a video ad\n• coins x3", {0, -36}, {110, 30}, {10, palette::kInk}));
+  Button* noThanks = KeyedButton(panels, b.coins_earned_rewarded, "RewardAd_nothanks", lang, "no_thx", {-60, -30}, {110, 44},
+                                 [&b] { b.RewardAd_nothanks(); }, {0.45f, 0.42f, 0.38f, 1});
+  text("tooltip1", kit.Label("tooltip1", noThanks->gameObject(), en("tooltip1"), {0, -36}, {110, 30}, {10, palette::kInk}));
+  Button* watch = KeyedButton(panels, b.coins_earned_rewarded, "RewardAd", lang, "coins_x3", {60, -30}, {110, 44},
+                              [&b] { b.RewardAd(); }, palette::kGold);
+  text("tooltip2", kit.Label("tooltip2", watch->gameObject(), en("tooltip2"), {0, -36}, {110, 30}, {10, palette::kInk}));
   b.coins_earned_rewarded->SetActive(false);
-  b.Rewarded_tutorial = kit.Label("Rewarded_tutorial", v, "Watch a short video to triple your coins!", {0, -80}, {230, 24},
-                                  {12, palette::kJade, FontStyle::Italic})->gameObject();
+  b.Rewarded_tutorial = text("watch_to_triple", kit.Label("Rewarded_tutorial", v, en("watch_to_triple"), {0, -80},
+                                                          {230, 24}, {12, palette::kJade, FontStyle::Italic}))
+                            ->gameObject();
   b.Rewarded_tutorial->SetActive(false);
   // the end buttons: numbered levels, and the other boards
   b.buttons = kit.Node("buttons", v, {0, -120}, {240, 60});
@@ -187,39 +183,47 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   kit.Btn("RestartLevel", b.buttonsGameOfTheDay, {45, 0}, {56, 56}, "icon_restart", palette::kButton, [&b] { b.RestartLevel(); });
   b.buttonsGameOfTheDay->SetActive(false);
   // sharing pays coins
-  b.whatsappContainer = kit.Node("whatsappContainer", v, {0, -180}, {240, 40});
-  TextButton(kit, b.whatsappContainer, "ShareOnWhatsapp", "Share: +1500 coins", {0, 0}, {200, 36}, [&b] { b.ShareOnWhatsapp(); },
-             nullptr, {}, {0.2f, 0.6f, 0.3f, 1});
-  b.whatsappSharedContainer = kit.Label("whatsappSharedContainer", v, "Thank you for sharing!", {0, -180}, {220, 30}, kInkBold)->gameObject();
+  b.whatsappContainer = kit.Node("whatsappContainer", v, {0, -174}, {240, 40});
+  KeyedButton(panels, b.whatsappContainer, "ShareOnWhatsapp", lang, "share_whatsapp", {0, 0}, {200, 36},
+              [&b] { b.ShareOnWhatsapp(); }, {0.2f, 0.6f, 0.3f, 1});
+  b.whatsappSharedContainer =
+      text("thanks_for_sharing", kit.Label("whatsappSharedContainer", v, en("thanks_for_sharing"), {0, -174}, {220, 30}, kInkBold))
+          ->gameObject();
   b.whatsappSharedContainer->SetActive(false);
   b.victorycontainer->SetActive(false);
 
   // ---- the rating prompt, in the chain of popups after a victory
-  GameObject* rateCard = DimCard(kit, canvas, "ratingPopup", {250, 220}, &b.ratingPopup);
-  text("how_do_you_like", kit.Label("how_do_you_like", rateCard, "How do you like this game?", {0, 70}, {230, 30}, kInkBold));
+  Card ratePanel = panels.DimCard(canvas, "ratingPopup", {250, 220});
+  b.ratingPopup = ratePanel.layer;
+  GameObject* rateCard = ratePanel.card;
+  text("how_do_you_like", kit.Label("how_do_you_like", rateCard, en("how_do_you_like"), {0, 70}, {230, 30}, kInkBold));
   b.StarRatingBlock = kit.Node("StarRatingBlock", rateCard, {0, 15}, {230, 44});
   for (int i = 1; i <= 5; ++i)
     kit.Btn("star" + std::to_string(i), b.StarRatingBlock, {-92.0f + 46 * (i - 1), 0}, {40, 40}, "star_empty", Color::White(),
             [&b, i] { b.ChoseStarRating(i); });
-  b.RateBtn = TextButton(kit, rateCard, "ConfirmRating", "Rate", {0, -45}, {140, 44}, [&b] { b.ConfirmRating(); })->gameObject();
+  b.RateBtn = KeyedButton(panels, rateCard, "ConfirmRating", lang, "rate_btn", {0, -45}, {140, 44}, [&b] { b.ConfirmRating(); })
+                  ->gameObject();
   b.RateBtn->SetActive(false);
-  text("thx_feedback", kit.Label("thx_feedback", rateCard, "Thank you for your feedback!", {0, -85}, {230, 24}, {12, palette::kInk}));
-  kit.Btn("ContinueAfterPopup", rateCard, {100, 85}, {32, 32}, "icon_close", palette::kInk, [&b] { b.ContinueAfterPopup(); });
+  text("thx_feedback", kit.Label("thx_feedback", rateCard, en("thx_feedback"), {0, -85}, {230, 24}, {12, palette::kInk}));
+  panels.CloseButton(rateCard, "ContinueAfterPopup", [&b] { b.ContinueAfterPopup(); });
   b.ratingPopup->SetActive(false);
 
   // ---- every tenth level: 1000 coins
-  GameObject* rewardCard = DimCard(kit, canvas, "Rewarded10level", {250, 220}, &b.Rewarded10level);
-  text("levelreward10", kit.Label("levelreward10", rewardCard, "Congratulations on reaching level 10!", {0, 60}, {230, 50}, kInkBold));
+  Card rewardPanel = panels.DimCard(canvas, "Rewarded10level", {250, 220});
+  b.Rewarded10level = rewardPanel.layer;
+  GameObject* rewardCard = rewardPanel.card;
+  text("levelreward10", kit.Label("levelreward10", rewardCard, en("levelreward10"), {0, 60}, {230, 50}, kInkBold));
   kit.Box("rewardCoin", rewardCard, {-50, 5}, {36, 36}, palette::kGold, "coin");
-  text("plus1000coins", kit.Label("plus1000coins", rewardCard, "+ 1000 coins", {30, 5}, {170, 30}, {22, palette::kInk, FontStyle::Bold}));
-  TextButton(kit, rewardCard, "CloseReward10level", "OK", {0, -65}, {140, 46}, [&b] { b.CloseReward10level(); });
+  text("plus1000coins", kit.Label("plus1000coins", rewardCard, en("plus1000coins"), {30, 5}, {170, 30}, {22, palette::kInk, FontStyle::Bold}));
+  KeyedButton(panels, rewardCard, "CloseReward10level", lang, "ok", {0, -65}, {140, 46}, [&b] { b.CloseReward10level(); });
   b.Rewarded10level->SetActive(false);
 
   // ---- the customize panel and its buy popup
   CustomizePanel panel = BuildCustomizePanel(
-      kit, canvas, b.shop,
+      panels, canvas, b.shop,
       {[&b](const std::string& s) { b.SelectStyle(s); }, [&b] { b.CloseCustomize(); }, [&b](bool snd) { b.CloseBuyMenu(snd); }},
-      portrait);
+      portrait ? 250 : 400, en);  // the bar the balance line is placed in (Set_text_balance)
+  for (const auto& [key, t] : panel.texts) lang->elements[key] = t;
   b.CustomizeContainer = panel.container;
   b.balance = panel.balance;
 }

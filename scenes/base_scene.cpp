@@ -104,6 +104,7 @@ void BuildBaseScene(Engine& e, bool portrait) {
   GameObject* canvas = CreateCanvas(e, "Canvas", portrait ? kPortraitCanvas : kLandscapeCanvas);
   BuildBasePanels(kit, canvas, *board, portrait);
   camCtl->hintBtn = board->hint_button;
+  camCtl->customizeBtn = board->customize_button;
 }
 
 }  // namespace scenes

@@ -137,14 +137,4 @@ Button* MenuArt::PictureButton(const std::string& objName, GameObject* parent, V
   return b;
 }
 
-Image* TintedBox(UiKit& kit, MenuArt& art, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color color,
-                 const std::string& picture, Anchor a) {
-  Image* img = kit.Box(name, parent, pos, size, color, {}, a);
-  // The button and card pictures carry a 24-unit rounded border.
-  img->sprite = art.SlicedPicture(picture, 24);
-  if (!img->sprite) img->sprite = art.Drawn(Color::White(), StandIn::Rounded);
-  img->type = Image::Type::Sliced;
-  return img;
-}
-
 }  // namespace scenes

@@ -39,9 +39,4 @@ class MenuArt {
   std::map<std::string, std::shared_ptr<eng::Sprite>> drawn_, sliced_;
 };
 
-// Makes a 9-slice rounded box of the colour for panels and buttons that have no picture of their
-// own (the "panel" and "button" pictures are tinted when they exist).
-eng::Image* TintedBox(UiKit& kit, MenuArt& art, const std::string& name, eng::GameObject* parent, eng::Vec2 pos,
-                      eng::Vec2 size, eng::Color color, const std::string& picture, Anchor a = Anchor::Center());
-
 }  // namespace scenes

@@ -5,16 +5,21 @@ using namespace eng;
 namespace scenes {
 
 Text* MenuBuild::Key(const std::string& key, GameObject* parent, Vec2 pos, Vec2 size, TextStyle style, Anchor a) {
-  Text* t = kit.Label(key, parent, Languages_Menu::EnglishText(key), pos, size, style, a);
+  Text* t = kit.Label(key, parent, lang.EnglishText(key), pos, size, style, a);
   lang.elements[key] = t;
   return t;
 }
 
-Button* MenuBuild::TextButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color color,
-                              std::function<void()> onClick) {
-  Image* box = TintedBox(kit, art, name, parent, pos, size, color, "button");
-  auto* b = box->gameObject()->AddComponent<Button>();
-  if (onClick) b->AddListener(std::move(onClick));
+Text* MenuBuild::KeyTitle(const std::string& key, GameObject* card) {
+  Text* t = panels.Title(card, key, lang.EnglishText(key));
+  lang.elements[key] = t;
+  return t;
+}
+
+Button* MenuBuild::KeyButton(const std::string& name, const std::string& key, GameObject* parent, Vec2 pos, Vec2 size,
+                             Color color, TextStyle style, std::function<void()> onClick) {
+  Button* b = panels.RoundedButton(parent, name, pos, size, color, std::move(onClick));
+  Key(key, b->gameObject(), {0, 2}, {size.x - 16, size.y - 6}, style);
   return b;
 }
 
@@ -27,10 +32,9 @@ Button* MenuBuild::Wrapped(const std::string& element, const std::string& handle
 }
 
 GameObject* MenuBuild::RisingPanel(const std::string& name, Vec2 cardSize, GameObject** panelOut) {
-  GameObject* panel = kit.Node(name, canvas, {0, -kStageHeight}, {0, 0}, Anchor::Stretch());
-  kit.Box(name + "Dim", panel, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
-  if (panelOut) *panelOut = panel;
-  return TintedBox(kit, art, name + "Card", panel, {0, 0}, cardSize, palette::kCard, "panel")->gameObject();
+  Card c = panels.DimCard(canvas, name, cardSize, {0, -stageSize().y});
+  if (panelOut) *panelOut = c.layer;
+  return c.card;
 }
 
 GameObject* MenuBuild::Tile(GameObject* parent, Vec2 pos, float height, int face, float degrees) {
@@ -48,14 +52,15 @@ GameObject* MenuBuild::Tile(GameObject* parent, Vec2 pos, float height, int face
   return tile;
 }
 
-bool MenuBuild::Emblem(GameObject* parent, Vec2 pos, float height, const std::string& picture) {
+bool MenuBuild::Emblem(GameObject* parent, Vec2 pos, float width, const std::string& picture) {
   if (art.Has(picture)) {
-    // The logo picture, three tiles over the title (560 × 220), as wide as the stage allows.
-    Image* logo = art.Picture("logoPicture", parent, {pos.x, pos.y - height * 0.3f}, {270, 106}, picture, palette::kGold);
+    // The logo picture: three tiles over the title, 560 × 220.
+    Image* logo = art.Picture("logoPicture", parent, pos, {width, width * 220 / 560}, picture, palette::kGold);
     logo->raycastTarget = false;
     return true;
   }
-  GameObject* fan = kit.Node("logoTiles", parent, pos, {height * 1.4f, height});
+  const float height = width * 0.4f;
+  GameObject* fan = kit.Node("logoTiles", parent, {pos.x, pos.y + height * 0.3f}, {height * 1.4f, height});
   // Three dragons, fanned like a hand of tiles.
   Tile(fan, {-height * 0.38f, -height * 0.04f}, height * 0.78f, 31, 14);
   Tile(fan, {height * 0.38f, -height * 0.04f}, height * 0.78f, 33, -14);

@@ -1,5 +1,6 @@
 // The menu's other panels: own boards and community (sideways), options with the language
-// chooser, messages and the coin gift (over the intro).
+// chooser, messages and the coin gift (over the intro). Each card is sized for its build; what it
+// holds keeps inside the card's frame line.
 #include "scenes/menu_parts.h"
 
 using namespace eng;
@@ -8,33 +9,31 @@ namespace scenes {
 
 namespace {
 
-const TextStyle kTitle{22, palette::kInk, FontStyle::Bold};
-const TextStyle kBody{15, palette::kInk};
-const TextStyle kOnButton{16, palette::kCream, FontStyle::Bold};
+const Color kGrey{0.45f, 0.42f, 0.38f, 1};
 
-Button* CloseButton(MenuBuild& b, const std::string& name, GameObject* card, std::function<void()> onClick) {
-  Button* btn = b.art.PictureButton(name, card, {-8, -8}, {34, 34}, "icon_close", palette::kInk, std::move(onClick),
-                                    StandIn::Disc, Anchor::TopRight());
-  if (b.art.Has("icon_close"))
-    btn->gameObject()->GetComponent<Image>()->color = palette::kInk;  // the white cross, darkened for the card
-  else
-    b.kit.Label("glyph", btn->gameObject(), "X", {0, 0}, {34, 34}, {16, palette::kCream, FontStyle::Bold});
-  return btn;
-}
+struct SideLayout {
+  Vec2 card;
+  Vec2 create, createSize;     // own boards: the create button
+  Vec2 nothing, nothingSize;   // and the notice while there are none
+  float categoryX, categoryY;  // community: the two categories
+  Vec2 categorySize;
+  int categoryFont;
+  Vec2 message, messageSize;
+};
 
-Text* Caption(MenuBuild& b, Button* btn, const std::string& text, TextStyle style = kOnButton) {
-  Vec2 size = btn->gameObject()->rectTransform()->sizeDelta;
-  return b.kit.Label("label", btn->gameObject(), text, {0, 0}, size, style);
-}
+const SideLayout kPortraitSide{{272, 450}, {0, 140}, {224, 50}, {0, -10}, {232, 170}, 61, 140, {118, 46}, 14,
+                               {0, 10}, {232, 120}};
+const SideLayout kLandscapeSide{{640, 450}, {0, 126}, {340, 66}, {0, -40}, {560, 190}, 140, 126, {260, 62}, 22,
+                                {0, -30}, {560, 160}};
 
 // A sideways panel resting one width to the right: a card with a title and a close button.
-GameObject* SidePanel(MenuBuild& b, const std::string& name, const std::string& titleKey, const std::string& closeName,
-                      std::function<void()> onClose, GameObject** panelOut) {
-  GameObject* panel = b.kit.Node(name, b.stage, {kStageWidth, 0}, {kStageWidth, kStageHeight});
+GameObject* SidePanel(MenuBuild& b, const SideLayout& l, const std::string& name, const std::string& titleKey,
+                      const std::string& closeName, std::function<void()> onClose, GameObject** panelOut) {
+  GameObject* panel = b.kit.Node(name, b.stage, {b.stageSize().x, 0}, b.stageSize());
   *panelOut = panel;
-  GameObject* card = TintedBox(b.kit, b.art, name + "Card", panel, {0, 10}, {272, 450}, palette::kCard, "panel")->gameObject();
-  b.Key(titleKey, card, {0, -18}, {210, 30}, kTitle, Anchor::Top());
-  CloseButton(b, closeName, card, std::move(onClose));
+  GameObject* card = b.panels.CardBox(panel, name + "Card", {0, b.Pick(10, 0)}, l.card);
+  b.KeyTitle(titleKey, card);
+  b.panels.CloseButton(card, closeName, std::move(onClose));
   return card;
 }
 
@@ -42,112 +41,151 @@ GameObject* SidePanel(MenuBuild& b, const std::string& name, const std::string& 
 
 void BuildBoardPanels(MenuBuild& b) {
   MenuManager* m = b.mm();
+  const SideLayout& l = b.portrait ? kPortraitSide : kLandscapeSide;
+  const PanelStyles& st = b.styles();
 
-  GameObject* own = SidePanel(b, "EditorContainer", "my_mahjong2", "CloseEditorMode", [m] { m->CloseEditorMode(); },
+  GameObject* own = SidePanel(b, l, "EditorContainer", "my_mahjong2", "CloseEditorMode", [m] { m->CloseEditorMode(); },
                               &m->EditorContainer);
-  Button* create = b.TextButton("CreateNewMahjong", own, {0, 140}, {224, 50}, palette::kJade, [m] { m->CreateNewMahjong(); });
-  b.Key("create_new", create->gameObject(), {0, 0}, {224, 50}, kOnButton);
-  m->nothing_yet = b.Key("nothing_yet", own, {0, -10}, {232, 170}, kBody)->gameObject();
+  b.KeyButton("CreateNewMahjong", "create_new", own, l.create, l.createSize, palette::kJade, st.button,
+              [m] { m->CreateNewMahjong(); });
+  m->nothing_yet = b.Key("nothing_yet", own, l.nothing, l.nothingSize, st.body)->gameObject();
   m->nothing_yet->SetActive(false);
+  BuildOwnBoardsList(b, own);
 
-  GameObject* com = SidePanel(b, "CommunityContainer", "community", "CloseCommunityMode", [m] { m->CloseCommunityMode(); },
-                              &m->CommunityContainer);
+  GameObject* com = SidePanel(b, l, "CommunityContainer", "community", "CloseCommunityMode",
+                              [m] { m->CloseCommunityMode(); }, &m->CommunityContainer);
   // The two categories; the chosen one is light with a dark label.
-  Image* popular = TintedBox(b.kit, b.art, "MostPopularBtn", com, {-62, 140}, {120, 42}, palette::kGold, "button");
-  b.Key("most_popular", popular->gameObject(), {0, 0}, {116, 40}, {14, palette::kInk, FontStyle::Bold});
-  Image* latest = TintedBox(b.kit, b.art, "LatestBtn", com, {62, 140}, {120, 42}, palette::kButton, "button");
-  b.Key("latest", latest->gameObject(), {0, 0}, {116, 40}, {14, palette::kCream, FontStyle::Bold});
+  const Vec2 labelBox = l.categorySize - Vec2{12, 6};
+  Image* popular = b.panels.RoundedBox(com, "MostPopularBtn", {-l.categoryX, l.categoryY}, l.categorySize,
+                                       palette::kGold);
+  b.Key("most_popular", popular->gameObject(), {0, 2}, labelBox, {l.categoryFont, palette::kInk, FontStyle::Bold});
+  Image* latest = b.panels.RoundedBox(com, "LatestBtn", {l.categoryX, l.categoryY}, l.categorySize, palette::kButton);
+  b.Key("latest", latest->gameObject(), {0, 2}, labelBox, {l.categoryFont, palette::kCream, FontStyle::Bold});
   b.lang.btnMostPopular = popular->gameObject();
   b.lang.btnLatest = latest->gameObject();
-  m->messageCom = b.kit.Label("messageCom", com, "", {0, 10}, {232, 120}, kBody);
+  m->messageCom = b.kit.Label("messageCom", com, "", l.message, l.messageSize, st.body);
   m->messageCom->gameObject()->SetActive(false);
 
   // The ad panel that would go with the level pages; this build shows none.
-  m->NativeAdContainer = TintedBox(b.kit, b.art, "NativeAdContainer", b.stage, {kStageWidth, -80}, {280, 90},
-                                   {0.1f, 0.1f, 0.1f, 0.6f}, "panel")->gameObject();
+  m->NativeAdContainer = b.panels.RoundedBox(b.stage, "NativeAdContainer", {b.stageSize().x, -80},
+                                             {b.Pick(280, 600), 90}, {0.1f, 0.1f, 0.1f, 0.6f}, "panel")->gameObject();
 }
+
+namespace {
+
+struct OptionsLayout {
+  Vec2 card;
+  float toggleX, toggleY, toggleSide, labelY;
+  Vec2 labelSize;
+  Vec2 buttonSize;
+  float firstButtonY, buttonGap;
+};
+
+const OptionsLayout kPortraitOptions{{272, 390}, 62, 100, 64, 52, {120, 22}, {214, 46}, -10, 56};
+const OptionsLayout kLandscapeOptions{{600, 440}, 150, 112, 84, 46, {260, 32}, {380, 60}, -30, 70};
+
+}  // namespace
 
 void BuildOptionsPanel(MenuBuild& b) {
   MenuManager* m = b.mm();
-  UiKit& kit = b.kit;
-  GameObject* card = b.RisingPanel("OptionContainer", {272, 390}, &m->OptionContainer);
-  b.Key("options", card, {0, -18}, {210, 30}, kTitle, Anchor::Top());
-  CloseButton(b, "HideOption", card, [m] { m->HideOption(); });
+  const OptionsLayout& l = b.portrait ? kPortraitOptions : kLandscapeOptions;
+  const PanelStyles& st = b.styles();
+  GameObject* card = b.RisingPanel("OptionContainer", l.card, &m->OptionContainer);
+  b.KeyTitle("options", card);
+  b.panels.CloseButton(card, "HideOption", [m] { m->HideOption(); });
 
   // The two switches read their state from the name of the picture they show.
   m->SpriteSound = b.art.Get("icon_sound", palette::kJade, StandIn::Disc, "sound");
   m->SpriteNoSound = b.art.Get("icon_nosound", {0.55f, 0.5f, 0.47f, 1}, StandIn::Disc, "nosound");
   m->SpriteZoom = b.art.Get("icon_zoom", palette::kJade, StandIn::Disc, "zoom");
   m->SpriteNoZoom = b.art.Get("icon_nozoom", {0.55f, 0.5f, 0.47f, 1}, StandIn::Disc, "nozoom");
-  Button* sound = b.Wrapped("soundBtn", "TurnOffOnSound", card, {-62, 100}, {64, 64}, "icon_sound", palette::kJade,
-                            [m] { m->TurnOffOnSound(); });
+  const Vec2 side{l.toggleSide, l.toggleSide};
+  Button* sound = b.Wrapped("soundBtn", "TurnOffOnSound", card, {-l.toggleX, l.toggleY}, side, "icon_sound",
+                            palette::kJade, [m] { m->TurnOffOnSound(); });
   m->soundBtn = sound->gameObject()->GetComponent<Image>();
   m->soundBtn->sprite = m->SpriteSound;
-  b.Key("sound", card, {-62, 52}, {120, 22}, kBody);
-  Button* zoom = b.Wrapped("autoZoomBtn", "TurnOffOnAutoZoom", card, {62, 100}, {64, 64}, "icon_zoom", palette::kJade,
-                           [m] { m->TurnOffOnAutoZoom(); });
+  b.Key("sound", card, {-l.toggleX, l.labelY}, l.labelSize, st.body);
+  Button* zoom = b.Wrapped("autoZoomBtn", "TurnOffOnAutoZoom", card, {l.toggleX, l.toggleY}, side, "icon_zoom",
+                           palette::kJade, [m] { m->TurnOffOnAutoZoom(); });
   m->autoZoomBtn = zoom->gameObject()->GetComponent<Image>();
   m->autoZoomBtn->sprite = m->SpriteZoom;
-  b.Key("autozoom", card, {62, 52}, {120, 22}, kBody);
+  b.Key("autozoom", card, {l.toggleX, l.labelY}, l.labelSize, st.body);
 
   Languages_Menu* lang = &b.lang;
-  Button* language = b.TextButton("ShowLanguageChoice", card, {0, -10}, {214, 46}, palette::kButton,
-                                  [lang] { lang->ShowLanguageChoice(); });
-  b.Key("languageBtn", language->gameObject(), {0, 0}, {214, 46}, kOnButton);
-  Caption(b, b.TextButton("RateTheApp", card, {0, -66}, {214, 46}, palette::kButton, [m] { m->RateTheApp(); }),
-          "Rate the app");
-  Caption(b, b.TextButton("OpenDataSettingsBtn", card, {0, -122}, {214, 46}, {0.45f, 0.42f, 0.38f, 1},
-                          [m] { m->OpenDataSettingsBtn(); }),
-          "Privacy settings");
+  float y = l.firstButtonY;
+  b.KeyButton("ShowLanguageChoice", "languageBtn", card, {0, y}, l.buttonSize, palette::kButton, st.button,
+              [lang] { lang->ShowLanguageChoice(); });
+  y -= l.buttonGap;
+  b.lang.elements["rate"] = PanelKit::LabelOf(
+      b.panels.TextButton(card, "RateTheApp", b.lang.EnglishText("rate"), {0, y}, l.buttonSize, [m] { m->RateTheApp(); }));
+  y -= l.buttonGap;
+  b.lang.elements["privacy_settings"] = PanelKit::LabelOf(
+      b.panels.TextButton(card, "OpenDataSettingsBtn", b.lang.EnglishText("privacy_settings"), {0, y}, l.buttonSize,
+                          [m] { m->OpenDataSettingsBtn(); }, kGrey));
 
-  // The language chooser covers the panel's card; one button per language that is ready.
-  GameObject* chooser = TintedBox(kit, b.art, "languageContainer", card, {0, 0}, {0, 0}, palette::kCard, "panel",
-                                  Anchor::Stretch())->gameObject();
-  kit.Label("languageTitle", chooser, "Language", {0, -18}, {210, 30}, kTitle, Anchor::Top());
-  GameObject* closeChooser = CloseButton(b, "HideLanguageChoice", chooser, {})->gameObject();
-  closeChooser->GetComponent<Button>()->AddListener([chooser] { chooser->SetActive(false); });
-  float y = 110;
-  for (const std::string& name : Languages_Menu::ReadyLanguages()) {
-    Button* pick = b.TextButton("ChooseLanguage_" + name, chooser, {0, y}, {214, 46}, palette::kButton,
-                                [lang, name] { lang->ChooseLanguage(name); });
-    Caption(b, pick, name);
-    y -= 56;
-  }
-  chooser->SetActive(false);
-  b.lang.languageContainer = chooser;
+  BuildLanguageChooser(b, card);
 }
 
 void BuildMessagesPanel(MenuBuild& b) {
   MenuManager* m = b.mm();
-  GameObject* card = b.RisingPanel("MsgContainer", {272, 420}, &m->MsgContainer);
-  b.Key("issue", card, {0, -18}, {210, 30}, kTitle, Anchor::Top());
-  CloseButton(b, "HideMsg", card, [m] { m->HideMsg(); });
-  b.kit.Label("msgPlaceholder", card, "Your messages with our team will appear here.", {0, 20}, {230, 80}, kBody);
+  GameObject* card = b.RisingPanel("MsgContainer", b.Pick(Vec2{272, 420}, Vec2{640, 440}), &m->MsgContainer);
+  b.KeyTitle("issue", card);
+  b.panels.CloseButton(card, "HideMsg", [m] { m->HideMsg(); });
+  b.kit.Label("msgPlaceholder", card, "Your messages with our team will appear here.", {0, 20},
+              b.Pick(Vec2{230, 80}, Vec2{560, 100}), b.styles().body);
 }
+
+namespace {
+
+struct GiftLayout {
+  Vec2 card;
+  Vec2 picture, pictureSize;
+  Vec2 holder, holderSize, question;  // the question stands in a holder, the catalogue moves it in there
+  Vec2 answer;                        // where the loading line and the results stand
+  float answerWidth;
+  int loadingFont, resultFont, unavailableFont;
+  Vec2 button, watchSize, okSize;
+  int buttonFont;
+};
+
+// The question's size is the catalogue's (36 in every language), its place in the holder too.
+const GiftLayout kPortraitGift{{276, 390}, {0, 148}, {56, 56}, {0, 50}, {222, 220}, {0, -40}, {0, 10}, 236,
+                               22, 30, 20, {0, -150}, {190, 52}, {150, 52}, 20};
+const GiftLayout kLandscapeGift{{580, 440}, {0, 160}, {76, 76}, {0, 62}, {520, 200}, {0, -40}, {0, 20}, 520,
+                                30, 40, 26, {0, -164}, {290, 66}, {220, 66}, 28};
+
+}  // namespace
 
 void BuildRewardedPanel(MenuBuild& b) {
   MenuManager* m = b.mm();
   UiKit& kit = b.kit;
-  GameObject* panel = kit.Node("RewardedOption", b.canvas, {0, 0}, {0, 0}, Anchor::Stretch());
-  kit.Box("RewardedOptionDim", panel, {0, 0}, {0, 0}, palette::kDim, {}, Anchor::Stretch());
-  GameObject* card = TintedBox(kit, b.art, "RewardedOptionCard", panel, {0, 0}, {268, 350}, palette::kCard, "panel")
-                         ->gameObject();
+  const GiftLayout& l = b.portrait ? kPortraitGift : kLandscapeGift;
+  Card gift = b.panels.DimCard(b.canvas, "RewardedOption", l.card);
+  GameObject *panel = gift.layer, *card = gift.card;
   m->RewardedOption = panel;
-  m->rewardedCloseBtn = CloseButton(b, "CloseRewardedOption", card, [m] { m->CloseRewardedOption(); })->gameObject();
-  b.art.Picture("giftPicture", card, {0, 124}, {60, 60}, "gift", palette::kGold, StandIn::Disc)->raycastTarget = false;
+  m->rewardedCloseBtn = b.panels.CloseButton(card, "CloseRewardedOption", [m] { m->CloseRewardedOption(); })->gameObject();
+  b.art.Picture("giftPicture", card, l.picture, l.pictureSize, "gift", palette::kGold, StandIn::Disc)->raycastTarget =
+      false;
 
-  // The question sits in a holder so that its own position is the one the catalogue sets.
-  GameObject* holder = kit.Node("questionHolder", card, {0, 62}, {260, 160});
-  m->rewardedQuestion = b.Key("watch_video_earn2000", holder, {0, -40}, {250, 150}, {36, palette::kInk})
-                            ->gameObject();
-  m->rewardedLoading = b.Key("rewarded_loading", card, {0, 22}, {240, 40}, {22, palette::kInk})->gameObject();
-  m->rewardedResult = b.Key("rewarded_won", card, {0, 22}, {240, 50}, {30, palette::kJade, FontStyle::Bold})->gameObject();
-  m->rewardedFourth = b.Key("rewarded_not_available", card, {0, 22}, {240, 70}, {20, palette::kInk})->gameObject();
-  Button* watch = b.TextButton("PlayRewarded", card, {0, -130}, {190, 52}, palette::kGold, [m] { m->PlayRewarded(); });
-  Caption(b, watch, "Watch", {20, palette::kInk, FontStyle::Bold});
+  GameObject* holder = kit.Node("questionHolder", card, l.holder, l.holderSize);
+  m->rewardedQuestion = b.Key("watch_video_earn2000", holder, l.question, {l.holderSize.x, l.holderSize.y - 20},
+                              {36, palette::kInk})->gameObject();
+  auto answer = [&](const char* key, int font, float lines, TextStyle style) {
+    style.size = font;
+    return b.Key(key, card, l.answer, {l.answerWidth, font * 1.4f * lines}, style)->gameObject();
+  };
+  m->rewardedLoading = answer("rewarded_loading", l.loadingFont, 1, {0, palette::kInk});
+  m->rewardedResult = answer("rewarded_won", l.resultFont, 1, {0, palette::kJade, FontStyle::Bold});
+  m->rewardedFourth = answer("rewarded_not_available", l.unavailableFont, 2, {0, palette::kInk});
+  Button* watch = b.panels.TextButton(card, "PlayRewarded", b.lang.EnglishText("watch"), l.button, l.watchSize,
+                                      [m] { m->PlayRewarded(); }, palette::kGold,
+                                      {l.buttonFont, palette::kInk, FontStyle::Bold});
+  b.lang.elements["watch"] = PanelKit::LabelOf(watch);
   m->rewardedWatchBtn = watch->gameObject();
-  Button* ok = b.TextButton("CloseRewardedOption", card, {0, -130}, {150, 52}, palette::kJade, [m] { m->CloseRewardedOption(); });
-  Caption(b, ok, "OK", {20, palette::kCream, FontStyle::Bold});
+  Button* ok = b.panels.TextButton(card, "CloseRewardedOption", b.lang.EnglishText("ok"), l.button, l.okSize,
+                                   [m] { m->CloseRewardedOption(); }, palette::kJade,
+                                   {l.buttonFont, palette::kCream, FontStyle::Bold});
+  b.lang.elements["ok"] = PanelKit::LabelOf(ok);
   m->rewardedOkBtn = ok->gameObject();
   for (GameObject* o : {m->rewardedLoading, m->rewardedResult, m->rewardedFourth, m->rewardedOkBtn}) o->SetActive(false);
   panel->SetActive(false);

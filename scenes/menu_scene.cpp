@@ -1,8 +1,8 @@
 // The menu scene of both builds: its controller and catalogue, the camera over the wide scrolling
 // background, and the canvas with every panel at its rest position. The sideways panels move in a
-// 320 × 500 window ("stage") in the middle of the canvas that cuts off whatever lies outside it, so
-// the same layout serves the portrait screen (where the window is the screen) and the landscape one
-// (where the background and a hand of tiles show on either side).
+// window ("stage") in the middle of the canvas that cuts off whatever lies outside it: 320 × 500 in
+// portrait, the landscape canvas's own 888 × 500 in landscape, where the panels are laid out across
+// the width.
 #include "scenes/menu_scene.h"
 
 #include "game/Languages_Menu.h"
@@ -59,23 +59,14 @@ void BuildCameraAndBackground(Engine& e, MenuManager& m) {
 }
 
 void AdoptCustomizeTexts(MenuBuild& b, const CustomizePanel& panel) {
-  for (const char* key : {"customize", "tiles_style", "backgrounds"})
-    if (GameObject* o = panel.container->FindDescendant(key)) b.lang.elements[key] = o->GetComponent<Text>();
-  for (const char* key : {"buy_item", "your_current_balance", "balance_too_low", "play_more_or"})
-    if (GameObject* o = panel.purchase->FindDescendant(key)) b.lang.elements[key] = o->GetComponent<Text>();
-  if (GameObject* o = panel.purchase->FindDescendant("purchaseBtnLabel")) b.lang.elements["buy_upgrade"] = o->GetComponent<Text>();
-  for (auto& item : kCatalogue) {
-    auto it = b.m.shop.buttons.find(item.id);
-    if (it == b.m.shop.buttons.end()) continue;
-    if (GameObject* name = it->second->FindDescendant("name")) b.lang.elements[item.id] = name->GetComponent<Text>();
-  }
+  for (const auto& [key, t] : panel.texts) b.lang.elements[key] = t;
 }
 
 }  // namespace
 
 void BuildMenuScene(Engine& e, bool portrait) {
   UiKit kit(e);
-  MenuArt art(kit);
+  PanelKit panels(kit, portrait);
 
   GameObject* controller = e.CreateObject("MenuController");
   auto* lang = controller->AddComponent<Languages_Menu>();
@@ -94,23 +85,24 @@ void BuildMenuScene(Engine& e, bool portrait) {
 
   GameObject* canvas = CreateCanvas(e, "canvas", portrait ? kPortraitCanvas : kLandscapeCanvas);
   m->canvas = canvas;
-  MenuBuild b{kit, art, *m, *lang, portrait, canvas, nullptr};
-  if (!portrait) BuildLandscapeWings(b);
-  GameObject* stage = kit.Node("stage", canvas, {0, 0}, {kStageWidth, kStageHeight});
+  MenuBuild b{panels, kit, panels.art(), *m, *lang, portrait, canvas, nullptr};
+  GameObject* stage = kit.Node("stage", canvas, {0, 0}, b.stageSize());
   stage->AddComponent<RectMask>();
   b.stage = m->stage = stage;
+  m->stage_size = b.stageSize();
 
   BuildLevelArrows(b);
   BuildIntro(b);
   BuildModeChoice(b);
   BuildBoardPanels(b);
   BuildLevelTemplates(b);
-  BuildHands(b);
 
   auto* bindings = controller->AddComponent<CustomizeBindings>();
   bindings->handlers = {[m](const std::string& s) { m->SelectStyle(s); }, [m] { m->HideCustomize(); },
                         [m](bool sound) { m->CloseBuyMenu(sound); }};
-  CustomizePanel panel = BuildCustomizePanel(kit, canvas, m->shop, bindings->handlers, portrait);
+  // The balance line is placed in a bar of 250 units (Set_text_balance).
+  CustomizePanel panel = BuildCustomizePanel(panels, canvas, m->shop, bindings->handlers, 250,
+                                             [lang](const std::string& k) { return lang->EnglishText(k); });
   m->CustomizeContainer = panel.container;
   m->balance = panel.balance;
   m->balance->wrap = false;  // its box is fitted to the text, trailing spaces included

@@ -17,7 +17,7 @@ std::optional<ordered_json> EditedBoardDocument(const EditorGrid& grid, const or
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
       }
-  if (grid.Count(0) == 0) return std::nullopt;
+  if (grid.Count(0) == 0 || grid.Count() == 1) return std::nullopt;
 
   ordered_json doc = existing && existing->is_object() ? *existing : ordered_json::object();
   if (!existing || !existing->is_object()) doc["published"] = "no";

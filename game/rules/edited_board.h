@@ -14,8 +14,8 @@
 
 #include "game/rules/placement.h"
 
-// The document to store for the grid, or nullopt when floor 0 holds no tile (an empty board is
-// never written). `existing`, when given, is the board's stored document: only the keys above
+// The document to store for the grid, or nullopt when floor 0 holds no tile, or a single tile that
+// the even count would leave out: a board with nothing to play is never written. `existing`, when given, is the board's stored document: only the keys above
 // change ("data" and "items" replaced whole), every other key keeps its value and place. Without
 // one a new document starts with "published" = "no".
 std::optional<nlohmann::ordered_json> EditedBoardDocument(const EditorGrid& grid, const nlohmann::ordered_json* existing);

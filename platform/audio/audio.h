@@ -3,6 +3,7 @@
 // provides (SDL_mixer in a window, a silent device that still keeps time in headless runs).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/object.h"
 
@@ -20,6 +21,15 @@ struct AudioClip {
 
 class AudioSource;
 
+// One start of a clip, as the device's log keeps it.
+struct PlayedSound {
+  std::string clip;    // the clip's name ("pick")
+  std::string source;  // the name of the object whose source played it
+  double time = 0;     // the engine's time since launch when it started
+  bool loop = false;
+  bool muted = false;
+};
+
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
@@ -34,6 +44,25 @@ class AudioDevice {
   // A clip from a WAV or Ogg Vorbis file (absolute, or relative to the asset folder); null when the
   // file is missing, damaged or too long. By default only the name and length are read (ReadClip).
   virtual std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+
+  // Every start of a clip, oldest first (what tests and the scenario runner ask about). The oldest
+  // half is dropped when it reaches kLogLimit entries.
+  const std::vector<PlayedSound>& log() const { return log_; }
+  void ClearLog() {
+    dropped_ += log_.size();
+    log_.clear();
+  }
+  // How many starts were dropped from the front of the log so far: log()[i] is start number
+  // dropped() + i since the device was made.
+  size_t dropped() const { return dropped_; }
+  static constexpr size_t kLogLimit = 10000;
+
+ protected:
+  void Record(const AudioSource& s, double time);
+
+ private:
+  std::vector<PlayedSound> log_;
+  size_t dropped_ = 0;
 };
 
 // A clip from the engine's audio device, or the header-only form when the engine has none.

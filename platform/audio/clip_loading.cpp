@@ -21,6 +21,15 @@ std::shared_ptr<AudioClip> ReadClip(const std::string& path) {
 
 std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::string& path) { return ReadClip(path); }
 
+void AudioDevice::Record(const AudioSource& s, double time) {
+  if (!s.clip) return;
+  if (log_.size() >= kLogLimit) {
+    log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kLogLimit / 2));
+    dropped_ += kLogLimit / 2;
+  }
+  log_.push_back({s.clip->name, s.gameObject() ? s.gameObject()->name : std::string(), time, s.loop, s.mute});
+}
+
 std::shared_ptr<AudioClip> LoadClip(Engine& engine, const std::string& path) {
   if (auto* device = engine.service<AudioDevice>()) return device->LoadClip(path);
   return ReadClip(path);

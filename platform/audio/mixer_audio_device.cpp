@@ -124,13 +124,16 @@ void MixerAudioDevice::Play(AudioSource& s) {
   }
   v.source = &s;
   v.clip = s.clip;
+  v.heldByPause = false;
   v.head.Start(now(), s.clip->length, s.loop);
   v.volume = volume;
   s.channel = c;
+  Record(s, engine_.time().sinceLaunch());
 }
 
 void MixerAudioDevice::Pause(AudioSource& s) {
   const int c = ChannelOf(s);
+  if (c >= 0) voices_[c].heldByPause = false;  // paused by the game: it stays paused after a pause
   if (c < 0 || !Mix_Playing(c) || Mix_Paused(c)) return;
   Mix_Pause(c);
   voices_[c].head.Pause(now());
@@ -166,6 +169,25 @@ float MixerAudioDevice::Time(const AudioSource& s) const {
 }
 
 void MixerAudioDevice::Forget(AudioSource& s) { Stop(s); }
+
+void MixerAudioDevice::OnPauseChanged(Engine&, bool paused) {
+  const double t = now();
+  for (int c = 0; c < static_cast<int>(voices_.size()); ++c) {
+    Voice& v = voices_[c];
+    if (!v.source) continue;
+    if (paused && Mix_Playing(c) && !Mix_Paused(c)) {
+      Mix_Pause(c);
+      v.head.Pause(t);
+      v.heldByPause = true;
+    } else if (!paused && v.heldByPause) {
+      v.heldByPause = false;
+      if (Mix_Playing(c) && Mix_Paused(c)) {
+        Mix_Resume(c);
+        v.head.Resume(t);
+      }
+    }
+  }
+}
 
 void MixerAudioDevice::OnLateUpdate(Engine&) {
   for (int c = 0; c < static_cast<int>(voices_.size()); ++c) {

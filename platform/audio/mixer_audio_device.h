@@ -40,6 +40,8 @@ class MixerAudioDevice : public AudioDevice, public EngineSystem {
 
   // Volume and mute changes reach the playing channels; finished channels let their clips go.
   void OnLateUpdate(Engine&) override;
+  // While the game is paused every playing channel is held, and only those go on afterwards.
+  void OnPauseChanged(Engine&, bool paused) override;
 
   int frequency() const { return frequency_; }
   int outputChannels() const { return outputChannels_; }
@@ -58,6 +60,7 @@ class MixerAudioDevice : public AudioDevice, public EngineSystem {
     std::shared_ptr<AudioClip> clip;
     Playhead head;
     int volume = -1;
+    bool heldByPause = false;
   };
   Engine& engine_;
   std::vector<Voice> voices_;  // by mixer channel

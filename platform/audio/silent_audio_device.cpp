@@ -1,7 +1,5 @@
 #include "platform/audio/silent_audio_device.h"
 
-#include <iterator>
-
 namespace eng {
 
 SilentAudioDevice::SilentAudioDevice(Engine& engine) : engine_(engine) {
@@ -18,13 +16,16 @@ void SilentAudioDevice::Play(AudioSource& s) {
   if (!s.clip) return;
   Voice& v = voices_[&s];
   v.clip = s.clip;
+  v.heldByPause = false;
   v.head.Start(now(), s.clip->length, s.loop);
-  if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kLogLimit / 2));
-  log_.push_back({s.clip->name, s.gameObject() ? s.gameObject()->name : std::string(), now(), s.loop, s.mute});
+  Record(s, now());
 }
 
 void SilentAudioDevice::Pause(AudioSource& s) {
-  if (auto it = voices_.find(&s); it != voices_.end()) it->second.head.Pause(now());
+  if (auto it = voices_.find(&s); it != voices_.end()) {
+    it->second.heldByPause = false;  // paused by the game: it stays paused after a pause
+    it->second.head.Pause(now());
+  }
 }
 
 void SilentAudioDevice::UnPause(AudioSource& s) {
@@ -48,6 +49,19 @@ void SilentAudioDevice::Forget(AudioSource& s) { voices_.erase(&s); }
 void SilentAudioDevice::OnFrameStart(Engine&) {
   const double t = now();
   std::erase_if(voices_, [t](const auto& entry) { return entry.second.head.ended(t); });
+}
+
+void SilentAudioDevice::OnPauseChanged(Engine&, bool paused) {
+  const double t = now();
+  for (auto& [source, v] : voices_) {
+    if (paused && v.head.playing(t)) {
+      v.head.Pause(t);
+      v.heldByPause = true;
+    } else if (!paused && v.heldByPause) {
+      v.heldByPause = false;
+      v.head.Resume(t);
+    }
+  }
 }
 
 }  // namespace eng

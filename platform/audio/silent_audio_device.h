@@ -13,14 +13,6 @@
 
 namespace eng {
 
-struct PlayedSound {
-  std::string clip;    // the clip's name ("pick")
-  std::string source;  // the name of the object whose source played it
-  double time = 0;     // the engine's time since launch when it started
-  bool loop = false;
-  bool muted = false;
-};
-
 class SilentAudioDevice : public AudioDevice, public EngineSystem {
  public:
   // Becomes the engine's audio device and joins its frame; leaves both when destroyed, so the
@@ -38,23 +30,20 @@ class SilentAudioDevice : public AudioDevice, public EngineSystem {
   float Time(const AudioSource& s) const override;
   void Forget(AudioSource& s) override;
 
-  // Every Play, oldest first. The oldest half is dropped when it reaches kLogLimit entries.
-  const std::vector<PlayedSound>& log() const { return log_; }
-  void ClearLog() { log_.clear(); }
-  static constexpr size_t kLogLimit = 10000;
-
   // Plays that have ended are let go (with their clips) once a frame.
   void OnFrameStart(Engine&) override;
+  // While the game is paused every playing source is held, and only those go on afterwards.
+  void OnPauseChanged(Engine&, bool paused) override;
 
  private:
   double now() const { return engine_.time().sinceLaunch(); }
   struct Voice {
     std::shared_ptr<AudioClip> clip;
     Playhead head;
+    bool heldByPause = false;
   };
   Engine& engine_;
   std::unordered_map<const AudioSource*, Voice> voices_;
-  std::vector<PlayedSound> log_;
 };
 
 }  // namespace eng

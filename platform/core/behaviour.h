@@ -18,6 +18,8 @@ class Behaviour : public Component {
   virtual void Update() {}
   virtual void FixedUpdate() {}
   virtual void OnDestroy() {}
+  // The app goes to the background (true) or comes back (false); see Engine::SetPaused.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // Runs the routine at once up to its first wait; `name` lets StopCoroutine find it.
   void StartCoroutine(Routine routine, std::string name = {});

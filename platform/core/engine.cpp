@@ -235,6 +235,8 @@ void Engine::Frame(double dt) {
   time_.sinceLaunch_ += dt;
   dt = std::min(dt, GameTime::kMaxFrameTime);
   ++time_.frames_;
+  // Game time stands still while the game is paused.
+  if (paused()) dt = 0;
   time_.delta_ = dt;
   time_.time_ += dt;
 
@@ -242,43 +244,64 @@ void Engine::Frame(double dt) {
   input_.Sample();
   for (EngineSystem* s : systems_) s->OnInputSampled(*this);
 
-  accumulator_ += dt;
-  while (accumulator_ + 1e-9 >= GameTime::kFixedStep) {
-    accumulator_ -= GameTime::kFixedStep;
-    time_.fixedTime_ += GameTime::kFixedStep;
-    time_.inFixedStep_ = true;
-    ++fixedPass_;
+  // A system may have paused the game just now (a button that brings up a full-screen cover).
+  if (!paused()) {
+    accumulator_ += dt;
+    while (accumulator_ + 1e-9 >= GameTime::kFixedStep) {
+      accumulator_ -= GameTime::kFixedStep;
+      time_.fixedTime_ += GameTime::kFixedStep;
+      time_.inFixedStep_ = true;
+      ++fixedPass_;
+      size_t n = objects_.size();
+      for (size_t i = 0; i < n; ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+        for (size_t j = 0; j < o->behaviours_.size(); ++j) {
+          Behaviour* b = o->behaviours_[j];
+          if (b->started_ && b->enabled && !o->destroyPending_) b->FixedUpdate();
+        }
+      }
+      RunPhase(WaitKind::FixedStep);
+      time_.inFixedStep_ = false;
+    }
+
+    CallPendingStarts();
+    ++updatePass_;
     size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
       GameObject* o = objects_[i].get();
       if (o->destroyPending_ || !o->activeInHierarchy()) continue;
       for (size_t j = 0; j < o->behaviours_.size(); ++j) {
         Behaviour* b = o->behaviours_[j];
-        if (b->started_ && b->enabled && !o->destroyPending_) b->FixedUpdate();
+        if (b->started_ && b->enabled && !o->destroyPending_) b->Update();
       }
     }
-    RunPhase(WaitKind::FixedStep);
-    time_.inFixedStep_ = false;
+    RunPhase(WaitKind::Frame);
   }
-
-  CallPendingStarts();
-  ++updatePass_;
-  size_t n = objects_.size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* o = objects_[i].get();
-    if (o->destroyPending_ || !o->activeInHierarchy()) continue;
-    for (size_t j = 0; j < o->behaviours_.size(); ++j) {
-      Behaviour* b = o->behaviours_[j];
-      if (b->started_ && b->enabled && !o->destroyPending_) b->Update();
-    }
-  }
-  RunPhase(WaitKind::Frame);
   for (EngineSystem* s : systems_) s->OnLateUpdate(*this);
   for (EngineSystem* s : systems_) s->OnDraw(*this);
-  ++endPass_;
-  RunPhase(WaitKind::EndOfFrame);
+  if (!paused()) {
+    ++endPass_;
+    RunPhase(WaitKind::EndOfFrame);
+  }
   FlushDestroyed();
-  if (!pending_.empty()) LoadSceneNow(pending_);
+  if (!pending_.empty() && !paused()) LoadSceneNow(pending_);
+}
+
+void Engine::SetPaused(PauseReason reason, bool on) {
+  const bool was = paused();
+  const auto bit = static_cast<unsigned>(reason);
+  pauseReasons_ = on ? pauseReasons_ | bit : pauseReasons_ & ~bit;
+  if (paused() == was) return;
+  for (EngineSystem* s : systems_) s->OnPauseChanged(*this, paused());
+  // A handler may make or destroy objects: walk by index over the objects there are now.
+  const size_t n = objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->destroyPending_) continue;
+    for (size_t j = 0; j < o->behaviours_.size(); ++j)
+      if (Behaviour* b = o->behaviours_[j]; b->awoken_ && !o->destroyPending_) b->OnApplicationPause(paused());
+  }
 }
 
 // ---------------------------------------------------------------- routines

@@ -35,7 +35,12 @@ class EngineSystem {
   virtual void OnDraw(Engine&) {}
   virtual void OnObjectDestroyed(Engine&, GameObject&) {}
   virtual void OnSceneLoaded(Engine&) {}
+  virtual void OnPauseChanged(Engine&, bool /*paused*/) {}  // audio devices hold their sounds
 };
+
+// Why the game stands still: the window lost the focus, or something covers the whole screen (a
+// full-screen promotion of the native services plugin).
+enum class PauseReason : unsigned { WindowFocus = 1u, FullScreenCover = 2u };
 
 using SceneBuilder = std::function<void(Engine&)>;
 // An object template: builds a new object (and its children) under `parent` and returns it.
@@ -85,6 +90,14 @@ class Engine {
   bool LoadSceneNow(const std::string& requested);
   const std::string& activeScene() const { return active_; }
   const std::string& pendingScene() const { return pending_; }
+  // --- pausing. While any reason holds, a frame still runs the systems (events, input, the UI,
+  // drawing) and destroys what was destroyed, but objects get no Start, Update or FixedUpdate,
+  // routines wait, game time stands still and a requested scene load waits. Behaviours hear
+  // OnApplicationPause(true) when the first reason comes and OnApplicationPause(false) when the last
+  // one goes; systems hear OnPauseChanged.
+  void SetPaused(PauseReason reason, bool on);
+  bool paused() const { return pauseReasons_ != 0; }
+
   // Set when the game asks to quit (the back key on the first menu panel).
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -155,6 +168,7 @@ class Engine {
   int deferAwake_ = 0;  // inside a scene build, a template or a clone: Awake waits for the whole tree
   bool quitRequested_ = false;
   bool destroyPending_ = false;
+  unsigned pauseReasons_ = 0;
   int screenW_ = 360, screenH_ = 640;
   double accumulator_ = 0;
   long long fixedPass_ = 0, updatePass_ = 0, endPass_ = 0;

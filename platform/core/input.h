@@ -28,8 +28,14 @@ class Input {
   // Every touch, the UI's included.
   const std::vector<Touch>& allTouches() const { return touches_; }
   bool backPressed() const { return back_; }  // the back key went down in this frame
+  // Something in front of the game (a full-screen promotion) took this frame's back key.
+  void TakeBack() { back_ = false; }
   bool keyDown(Key k) const;
   const std::string& typedText() const { return typed_; }  // UTF-8 typed in this frame
+  // The touches come from a mouse (the desktop window) rather than fingers: a game may offer the
+  // desktop's gestures, such as dragging at once instead of after a long press.
+  bool mousePointer() const { return mousePointer_; }
+  void SetMousePointer(bool mouse) { mousePointer_ = mouse; }
 
   // Feeding, from the window or a script; takes effect at the next Sample().
   void FeedDown(int finger, Vec2 pos);
@@ -60,6 +66,7 @@ class Input {
   std::vector<Key> keys_, pendingKeys_;
   std::string typed_, pendingTyped_;
   bool back_ = false, pendingBack_ = false;
+  bool mousePointer_ = false;
   void RebuildWorld();
 };
 

@@ -21,6 +21,9 @@ class Inspectable {
   // The tile object whose origin is at (floor, column, row), and the camera that shows the board.
   virtual GameObject* TileObject(int, int, int) const { return nullptr; }
   virtual Camera* BoardCamera() const { return nullptr; }
+  // For a controller whose taps aim at places of a grid rather than at objects: the screen point
+  // (pixels from the lower-left corner) over that place, whether or not something stands there.
+  virtual std::optional<Vec2> ScreenPointOver(int, int, int) const { return std::nullopt; }
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // The engine-wide random source: unseeded in play, seeded by tests and the headless runner.
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace eng {
@@ -8,7 +9,13 @@ namespace eng {
 class RandomSource {
  public:
   RandomSource() : gen_(std::random_device{}()) {}
-  void Seed(uint64_t seed) { gen_.seed(seed); }
+  void Seed(uint64_t seed) {
+    gen_.seed(seed);
+    seed_ = seed;
+  }
+  // The seed last given, if any: a part of the game with a source of its own seeds it from this,
+  // so that a seeded run is repeatable without drawing from this source.
+  std::optional<uint64_t> seed() const { return seed_; }
   // Uniform integer in [min, max); min when the range is empty.
   int Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -24,6 +31,7 @@ class RandomSource {
 
  private:
   std::mt19937_64 gen_;
+  std::optional<uint64_t> seed_;
 };
 
 }  // namespace eng

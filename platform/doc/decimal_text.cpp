@@ -26,7 +26,42 @@ std::optional<T> Parse(std::string_view text) {
   return value;
 }
 
+// The shortest round-trip digits come from the scientific form ("d.ddde+XX"); the decimal point is then moved
+// into place, with zeros where the digits run out.
+template <typename T>
+std::string Plain(T value) {
+  if (!std::isfinite(value)) return Format(value);  // "inf", "-inf", "nan": no digits to place
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, e))
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+
+  std::string out = text[0] == '-' ? "-" : "";
+  const int whole = exponent + 1;  // digits before the decimal point
+  if (whole <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-whole), '0');
+    out += digits;
+  } else if (static_cast<std::size_t>(whole) >= digits.size()) {
+    out += digits;
+    out.append(static_cast<std::size_t>(whole) - digits.size(), '0');
+  } else {
+    out.append(digits, 0, static_cast<std::size_t>(whole));
+    out += '.';
+    out.append(digits, static_cast<std::size_t>(whole));
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string PlainDecimalText(float value) { return Plain(value); }
+std::string PlainDecimalText(double value) { return Plain(value); }
 
 std::string DecimalText(std::int32_t value) { return Format(value); }
 std::string DecimalText(std::int64_t value) { return Format(value); }

@@ -14,6 +14,12 @@ std::string DecimalText(std::uint64_t value);
 std::string DecimalText(float value);
 std::string DecimalText(double value);
 
+// The shortest digits that read back to the same value, written out in plain notation, never with an exponent:
+// 2147483648.0f is "2147483600", 1e10f is "10000000000", 1e-5f is "0.00001", -0.0f is "-0". Stored documents
+// hold floating-point values in this form.
+std::string PlainDecimalText(float value);
+std::string PlainDecimalText(double value);
+
 // The whole text read as a number, or nothing when it is not one (no surrounding spaces, no leading '+';
 // non-finite values count as no number).
 std::optional<std::int32_t> ParseInt32(std::string_view text);

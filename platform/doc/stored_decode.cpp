@@ -42,13 +42,13 @@ class StoredReader {
       case Tag::kFloat: {
         std::uint32_t bits = 0;
         if (!Uint32(bits)) return false;
-        out = DecimalText(std::bit_cast<float>(bits));
+        out = PlainDecimalText(std::bit_cast<float>(bits));
         return true;
       }
       case Tag::kDouble: {
         std::uint32_t low = 0, high = 0;
         if (!Uint32(low) || !Uint32(high)) return false;
-        out = DecimalText(std::bit_cast<double>(static_cast<std::uint64_t>(high) << 32 | low));
+        out = PlainDecimalText(std::bit_cast<double>(static_cast<std::uint64_t>(high) << 32 | low));
         return true;
       }
       case Tag::kBoolean: {
@@ -63,6 +63,7 @@ class StoredReader {
   }
 
   const std::string& error() const { return error_; }
+  bool truncated() const { return truncated_; }
 
  private:
   bool Array(ordered_json& out, int depth) {
@@ -122,6 +123,7 @@ class StoredReader {
     }
     count = static_cast<std::size_t>(signed_count);
     if (count > Left() / min_bytes_each) {
+      truncated_ = true;
       return Fail(std::string(what) + " count " + std::to_string(count) + " at byte " + std::to_string(at) +
                   " is more than the " + std::to_string(Left()) + " bytes left can hold.");
     }
@@ -142,6 +144,7 @@ class StoredReader {
       if ((byte & 0x80) == 0) break;
     }
     if (length > Left()) {
+      truncated_ = true;
       return Fail(std::string(what) + " length " + std::to_string(length) + " at byte " + std::to_string(at) +
                   " is more than the " + std::to_string(Left()) + " bytes left.");
     }
@@ -164,7 +167,10 @@ class StoredReader {
     return true;
   }
 
-  bool Truncated() { return Fail("Unexpected end of data at byte " + std::to_string(in_.size()) + "."); }
+  bool Truncated() {
+    truncated_ = true;
+    return Fail("Unexpected end of data at byte " + std::to_string(in_.size()) + ".");
+  }
 
   bool Fail(std::string reason) {
     error_ = std::string(kErrorPrefix) + reason;
@@ -176,6 +182,7 @@ class StoredReader {
   std::string_view in_;
   std::size_t pos_ = 0;
   std::string error_;
+  bool truncated_ = false;  // more bytes could have completed the node
 };
 
 }  // namespace
@@ -186,6 +193,7 @@ DecodeResult DecodeStored(std::string_view bytes) {
   if (!reader.Node(result.value, 0)) {
     result.value = nullptr;
     result.error = reader.error();
+    result.truncated = reader.truncated();
   }
   return result;
 }

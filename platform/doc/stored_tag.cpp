@@ -14,12 +14,12 @@ TaggedValue ClassifyValueText(std::string_view text) {
       value.int32 = *int32;
       return value;
     }
-    if (const auto single = ParseFloat(text); single && DecimalText(*single) == text) {
+    if (const auto single = ParseFloat(text); single && PlainDecimalText(*single) == text) {
       value.tag = Tag::kFloat;
       value.single = *single;
       return value;
     }
-    if (const auto real = ParseDouble(text); real && DecimalText(*real) == text) {
+    if (const auto real = ParseDouble(text); real && PlainDecimalText(*real) == text) {
       value.tag = Tag::kDouble;
       value.real = *real;
       return value;

@@ -14,19 +14,25 @@ constexpr std::array<bool, 256> MakeEscapeTable() {
   return table;
 }
 
+// What must be escaped even in an identifier sent as it is: the bytes that would end it, split it or change
+// what the server decodes.
+constexpr std::array<bool, 256> MakeBreakingTable() {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) table[byte] = byte <= 32 || byte > 126;
+  for (const char c : std::string_view("&#%+")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}
+
 constexpr std::array<bool, 256> kMustEscape = MakeEscapeTable();
+constexpr std::array<bool, 256> kBreaksAValue = MakeBreakingTable();
 
-}  // namespace
-
-std::string UrlEscape(std::string_view text) {
+void AppendEscaped(std::string& out, std::string_view text, const std::array<bool, 256>& mustEscape) {
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == ' ') {
       out.push_back('+');
-    } else if (kMustEscape[byte]) {
+    } else if (mustEscape[byte]) {
       out.push_back('%');
       out.push_back(kHex[byte >> 4]);
       out.push_back(kHex[byte & 0xF]);
@@ -34,6 +40,14 @@ std::string UrlEscape(std::string_view text) {
       out.push_back(c);
     }
   }
+}
+
+}  // namespace
+
+std::string UrlEscape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendEscaped(out, text, kMustEscape);
   return out;
 }
 
@@ -44,7 +58,7 @@ std::string Query(std::string_view path, std::span<const QueryParam> params) {
     out.push_back(separator);
     out.append(param.key);
     out.push_back('=');
-    out.append(param.value);
+    AppendEscaped(out, param.value, param.escape ? kMustEscape : kBreaksAValue);
     separator = '&';
   }
   return out;

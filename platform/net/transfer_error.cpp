@@ -50,6 +50,10 @@ std::string DescribeOutcome(const TransferOutcome& outcome) {
   if (outcome.code == CURLE_OK) {
     return outcome.status >= 400 ? "HTTP " + std::to_string(outcome.status) : std::string();
   }
+  if (outcome.secure && outcome.code == CURLE_UNSUPPORTED_PROTOCOL) {
+    // The first address was checked before the start: only a redirect can have led elsewhere.
+    return "a secure address redirected to one that is not secure";
+  }
   const std::string detail =
       outcome.detail && *outcome.detail ? outcome.detail : curl_easy_strerror(outcome.code);
   return std::string(Summary(outcome.code)) + ": " + detail;

@@ -14,6 +14,7 @@ struct TransferOutcome {
   const char* detail = nullptr;  // curl's own message for this transfer, may be empty
   bool overBodyLimit = false;    // the body grew past the limit while it was received
   std::size_t bodyLimit = 0;
+  bool secure = false;           // the request began on https, so it may only be redirected to https
 };
 
 std::string DescribeOutcome(const TransferOutcome& outcome);

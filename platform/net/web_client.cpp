@@ -36,6 +36,8 @@ bool IsHttpAddress(std::string_view url) {
   return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
 }
 
+bool IsHttpsAddress(std::string_view url) { return StartsWithNoCase(url, "https://"); }
+
 // Every option of a request; false when libcurl refuses one (the request is then not started).
 bool Configure(CURL* easy, WebRequest* request, const std::string& url, const WebClientOptions& options,
                char* errorBuffer, std::size_t (*onBody)(char*, std::size_t, std::size_t, void*)) {
@@ -46,11 +48,12 @@ bool Configure(CURL* easy, WebRequest* request, const std::string& url, const We
   set(curl_easy_setopt(easy, CURLOPT_URL, url.c_str()));
   set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
   set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
-  set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+  set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttpsAddress(url) ? "https" : "http,https"));
   set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
   set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, WebClient::kMaxRedirects));
   set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
   set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+  if (!options.trustedCertificates.empty()) set(curl_easy_setopt(easy, CURLOPT_CAINFO, options.trustedCertificates.c_str()));
   set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms(options.connectTimeout)));
   set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms(options.totalTimeout)));
   // A declared length over the limit fails before any byte arrives; the body callback catches the rest
@@ -150,6 +153,7 @@ void WebClient::Poll() {
     outcome.detail = request->curlError_;
     outcome.overBodyLimit = request->overCap_;
     outcome.bodyLimit = request->maxBodyBytes_;
+    outcome.secure = IsHttpsAddress(request->url_);
     std::string error = DescribeOutcome(outcome);
     // An answer with an error status keeps its body; a transfer that broke off keeps nothing half-received.
     const bool keepBody = outcome.code == CURLE_OK;

@@ -3,7 +3,8 @@
 // Nothing here starts a thread or waits: Poll does what the sockets allow right now and returns.
 //
 // Requests verify certificates (always), speak only http and https, follow at most kMaxRedirects redirects
-// (to http and https only) and refuse answers larger than the body limit. The client owns the curl side of
+// (from http to http or https, from https to https only: a secure request never goes on in the clear) and
+// refuse answers larger than the body limit. The client owns the curl side of
 // every running request; a request whose last owner drops it, and every request still running when the
 // client goes, is cancelled and its handle released.
 //
@@ -25,6 +26,9 @@ struct WebClientOptions {
   std::chrono::milliseconds totalTimeout{30'000};  // the whole request, redirects included
   std::size_t maxBodyBytes = 32u << 20;            // a larger answer is an error, never cut short
   std::string userAgent = "Tesselane";
+  // A PEM file of the certificate authorities to trust instead of the system's (a service with an authority
+  // of its own); empty: the system's.
+  std::string trustedCertificates;
 };
 
 class WebClient {

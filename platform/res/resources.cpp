@@ -6,13 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/shipped_data.h"
 #include "platform/res/file_io.h"
 #include "platform/res/picture_codec.h"
 #include "platform/res/resource_name.h"
-
-#ifndef TESSELANE_ASSET_DIR
-#define TESSELANE_ASSET_DIR "data"
-#endif
 
 namespace eng {
 
@@ -39,10 +36,7 @@ Resources::Resources(std::string assetDir) : dir_(assetDir.empty() ? DefaultAsse
   while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
 }
 
-std::string Resources::DefaultAssetDir() {
-  const char* env = std::getenv("TESSELANE_ASSETS");
-  return env && *env ? std::string(env) : std::string(TESSELANE_ASSET_DIR);
-}
+std::string Resources::DefaultAssetDir() { return ShippedDataDir(); }
 
 std::optional<std::string> Resources::FullPath(const std::string& path) const {
   if (!IsSafeResourceName(path)) return std::nullopt;

@@ -18,7 +18,7 @@ class Resources {
   // The folder given, or DefaultAssetDir() when empty.
   explicit Resources(std::string assetDir = {});
 
-  // TESSELANE_ASSETS from the environment when set, else the folder the build was configured with.
+  // ShippedDataDir(): TESSELANE_ASSETS when set, the installed data, or the source tree's.
   static std::string DefaultAssetDir();
   const std::string& assetDir() const { return dir_; }
 

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -78,35 +80,63 @@ bool DataFolder::Exists(std::string_view name) const {
   return path && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// A regular file opened for reading, closed when it goes; fd() < 0 when the name is refused, the file is
+// missing or unreadable, or it is not a regular file.
+class DataFolder::OpenedFile {
+ public:
+  explicit OpenedFile(const std::optional<std::filesystem::path>& path) {
+    if (!path) return;
+    fd_ = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ >= 0 && (::fstat(fd_, &info_) != 0 || !S_ISREG(info_.st_mode))) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~OpenedFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+
+  int fd() const { return fd_; }
+  std::uintmax_t size() const { return static_cast<std::uintmax_t>(info_.st_size); }
+  // Up to `count` bytes: how many were read (0 at the end), or nullopt on a read error.
+  std::optional<std::size_t> Read(char* buffer, std::size_t count) const {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, count);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) return std::nullopt;
+    }
+  }
+
+ private:
+  int fd_ = -1;
+  struct stat info_ {};
+};
+
 std::optional<std::string> DataFolder::ReadAll(std::string_view name) const {
-  const auto path = PathOf(name);
-  if (!path) return std::nullopt;
-  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes) return std::nullopt;
-
+  const OpenedFile file(PathOf(name));
+  if (file.fd() < 0 || file.size() > kMaxReadBytes) return std::nullopt;
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(file.size()));
   char chunk[64 * 1024];
   for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (n == 0) break;
+    const auto n = file.Read(chunk, sizeof chunk);
+    if (!n) return std::nullopt;
+    if (*n == 0) break;
     // The file may grow while it is read; the limit holds all the same.
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) return std::nullopt;
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    if (bytes.size() + *n > kMaxReadBytes) return std::nullopt;
+    bytes.append(chunk, *n);
   }
   return bytes;
+}
+
+std::optional<doc::DecodeResult> DataFolder::ReadStored(std::string_view name) const {
+  const OpenedFile file(PathOf(name));
+  if (file.fd() < 0) return std::nullopt;
+  doc::DecodeResult result = doc::DecodeStoredRoot([&file](char* buffer, std::size_t count) { return file.Read(buffer, count); });
+  if (result.readFailed) return std::nullopt;
+  return result;
 }
 
 bool DataFolder::WriteAll(std::string_view name, std::string_view bytes, std::string* error) const {
@@ -131,16 +161,53 @@ bool DataFolder::WriteAll(std::string_view name, std::string_view bytes, std::st
   const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) return fail(ErrnoText());
   TemporaryFile temporary(fd, buffer.data());
+  // Held until the file has its final name, so that RemoveStaleTemporaries in another process can tell this
+  // write from one that was cut off (the lock goes when the process does).
+  if (::flock(temporary.fd(), LOCK_EX) != 0) return fail(ErrnoText());
 
   if (!WriteFully(temporary.fd(), bytes)) return fail(ErrnoText());
   if (::fchmod(temporary.fd(), 0644) != 0) return fail(ErrnoText());
   if (::fsync(temporary.fd()) != 0) return fail(ErrnoText());
-  if (!temporary.Close()) return fail(ErrnoText());
   if (::rename(temporary.path().c_str(), path->c_str()) != 0) return fail(ErrnoText());
   temporary.Keep();
+  if (!temporary.Close()) return fail(ErrnoText());
   // Without this the rename itself may be lost in a power cut, bringing back the old file.
   if (!SyncFolder(root_)) return fail("the folder could not be flushed to disk: " + ErrnoText());
   return true;
+}
+
+bool DataFolder::IsTemporaryName(std::string_view file) {
+  constexpr std::string_view kMark = ".tmp-";
+  constexpr std::size_t kRandom = 6;  // mkostemp's XXXXXX
+  if (file.size() < 1 + 1 + kMark.size() + kRandom || file.front() != '.') return false;
+  const std::string_view tail = file.substr(file.size() - kRandom);
+  const auto isLetterOrDigit = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  };
+  return file.substr(file.size() - kRandom - kMark.size(), kMark.size()) == kMark &&
+         std::all_of(tail.begin(), tail.end(), isLetterOrDigit);
+}
+
+int DataFolder::RemoveStaleTemporaries() const {
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(root_, ec);
+  if (ec) return 0;
+  int removed = 0;
+  for (const auto& entry : entries) {
+    const std::string file = entry.path().filename().string();
+    if (!IsTemporaryName(file)) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    // A writer that still holds its file is working on it; only an unheld one is left over.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(entry.path().c_str()) == 0) {
+      ++removed;
+    }
+    ::close(fd);
+  }
+  if (removed > 0) SyncFolder(root_);
+  return removed;
 }
 
 std::optional<std::string> DataFolder::MoveAside(std::string_view name, std::string* error,

@@ -14,6 +14,8 @@ struct Entry {
 };
 
 // ISO 639 codes (and the old ones some systems still use) to the English names the game knows.
+// Malay is not among them: the game's list of system languages has no such name (Android's has
+// none), so Malay is only ever picked in the game's own chooser.
 constexpr Entry kLanguages[] = {
     {"af", "Afrikaans"},  {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"bn", "Bengali"},
     {"bs", "SerboCroatian"}, {"ca", "Catalan"}, {"cnr", "SerboCroatian"}, {"cs", "Czech"}, {"cy", "Welsh"},
@@ -23,7 +25,7 @@ constexpr Entry kLanguages[] = {
     {"hi", "Hindi"},      {"hr", "SerboCroatian"}, {"hu", "Hungarian"}, {"hy", "Armenian"}, {"id", "Indonesian"},
     {"in", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},    {"iw", "Hebrew"},    {"ja", "Japanese"},
     {"ka", "Georgian"},   {"kk", "Kazakh"},     {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
-    {"mk", "Macedonian"}, {"mo", "Romanian"},   {"ms", "Malay"},      {"nb", "Norwegian"}, {"nl", "Dutch"},
+    {"mk", "Macedonian"}, {"mo", "Romanian"},   {"nb", "Norwegian"}, {"nl", "Dutch"},
     {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
     {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"sk", "Slovak"},  {"sl", "Slovenian"}, {"sq", "Albanian"},
     {"sr", "SerboCroatian"}, {"sv", "Swedish"}, {"sw", "Swahili"},    {"ta", "Tamil"},     {"th", "Thai"},
@@ -41,7 +43,7 @@ std::string ChineseName(const std::vector<std::string>& subtags) {
     if (t == "hans" || t == "cn" || t == "sg" || t == "my") return "ChineseSimplified";
     if (t == "hant" || t == "tw" || t == "hk" || t == "mo") return "ChineseTraditional";
   }
-  return "Chinese";
+  return "ChineseSimplified";  // the writing of most Chinese readers
 }
 
 }  // namespace
@@ -64,7 +66,9 @@ std::string LanguageNameFromLocale(std::string_view locale) {
       start = i + 1;
     }
   const std::string& language = parts.front();
-  if (language.empty() || language == "c" || language == "posix") return "Unknown";
+  // No locale at all is the POSIX one, whose messages are English.
+  if (locale.empty() || language == "c" || language == "posix") return "English";
+  if (language.empty()) return "Unknown";
   if (language == "zh") {
     std::vector<std::string> subtags(parts.begin() + 1, parts.end());
     if (!modifier.empty()) subtags.push_back(modifier);

@@ -1,5 +1,7 @@
 #include "platform/text/char_class.h"
 
+#include <unicode/uchar.h>
+
 namespace eng::text {
 
 namespace {
@@ -34,22 +36,13 @@ Script ScriptOf(char32_t cp) {
   return Script::Common;
 }
 
-bool IsCjk(Script s) {
-  return s == Script::Han || s == Script::Kana || s == Script::Hangul || s == Script::CjkPunctuation;
-}
-
+// Combining and spacing marks (Thai SARA AM among them) and the zero-width joiner: what never
+// starts a grapheme cluster.
 bool IsMark(char32_t cp) {
-  return In(cp, 0x0300, 0x036F) || In(cp, 0x0483, 0x0489) || In(cp, 0x1AB0, 0x1AFF) || In(cp, 0x1DC0, 0x1DFF) ||
-         In(cp, 0x20D0, 0x20FF) || In(cp, 0xFE20, 0xFE2F) || In(cp, 0xFE00, 0xFE0F) ||  // variation selectors
-         cp == 0x200D ||                                                                // zero-width joiner
-         // Thai above and below vowels, tone marks; SARA AM leans on the consonant before it
-         cp == 0x0E31 || In(cp, 0x0E33, 0x0E3A) || In(cp, 0x0E47, 0x0E4E) ||
-         // Arabic marks
-         In(cp, 0x0610, 0x061A) || In(cp, 0x064B, 0x065F) || cp == 0x0670 || In(cp, 0x06D6, 0x06DC) ||
-         In(cp, 0x06DF, 0x06E4) || In(cp, 0x06E7, 0x06E8) || In(cp, 0x06EA, 0x06ED) || In(cp, 0x08D3, 0x08E1) ||
-         In(cp, 0x08E3, 0x08FF) ||
-         // Hangul and kana voicing marks that combine
-         In(cp, 0x3099, 0x309A) || In(cp, 0x302A, 0x302F);
+  if (cp == 0x200D) return true;
+  const auto c = static_cast<UChar32>(cp);
+  if (u_hasBinaryProperty(c, UCHAR_GRAPHEME_EXTEND)) return true;
+  return u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_SPACING_MARK;
 }
 
 bool IsInvisible(char32_t cp) {
@@ -58,41 +51,10 @@ bool IsInvisible(char32_t cp) {
 }
 
 bool IsBreakSpace(char32_t cp) {
-  return cp == ' ' || cp == '\t' || cp == 0x3000 || In(cp, 0x2000, 0x2006) || In(cp, 0x2008, 0x200A) ||
-         cp == 0x205F || cp == 0x1680;
+  if (cp == '\t') return true;
+  const auto c = static_cast<UChar32>(cp);
+  return u_charType(c) == U_SPACE_SEPARATOR && u_getIntPropertyValue(c, UCHAR_LINE_BREAK) != U_LB_GLUE;
 }
-
-bool NoBreakBefore(char32_t cp) {
-  switch (cp) {
-    case '!': case '%': case ')': case ',': case '.': case ':': case ';': case '?': case ']': case '}':
-    case 0x00BB: case 0x2019: case 0x201D: case 0x2026: case 0x203A: case 0x2030:
-    case 0x3001: case 0x3002: case 0x3005: case 0x3009: case 0x300B: case 0x300D: case 0x300F: case 0x3011:
-    case 0x3015: case 0x3017: case 0x3019: case 0x301B: case 0x301F: case 0x303B: case 0x309D: case 0x309E:
-    case 0x30A0: case 0x30FB: case 0x30FC: case 0x30FD: case 0x30FE:
-    case 0xFF01: case 0xFF05: case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F:
-    case 0xFF3D: case 0xFF5D: case 0xFF60: case 0xFF61: case 0xFF63: case 0xFF64:
-    // small kana
-    case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049: case 0x3063: case 0x3083: case 0x3085:
-    case 0x3087: case 0x308E: case 0x3095: case 0x3096: case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7:
-    case 0x30A9: case 0x30C3: case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE: case 0x30F5: case 0x30F6:
-      return true;
-    default:
-      return In(cp, 0x31F0, 0x31FF);
-  }
-}
-
-bool NoBreakAfter(char32_t cp) {
-  switch (cp) {
-    case '(': case '[': case '{': case 0x00AB: case 0x2018: case 0x201C: case 0x2039:
-    case 0x3008: case 0x300A: case 0x300C: case 0x300E: case 0x3010: case 0x3014: case 0x3016: case 0x3018:
-    case 0x301A: case 0x301D: case 0xFF08: case 0xFF3B: case 0xFF5B: case 0xFF5F: case 0xFF62:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool IsThaiLeadingVowel(char32_t cp) { return In(cp, 0x0E40, 0x0E44); }
 
 bool IsArabicLetter(char32_t cp) {
   if (In(cp, 0x0620, 0x064A) || In(cp, 0x066E, 0x066F) || In(cp, 0x0671, 0x06D3) || cp == 0x06D5 ||

@@ -202,7 +202,7 @@ std::shared_ptr<const text::TextLayout> SdlTextSystem::LayOut(const std::string&
   AppendBytes(key, wrapEm);
   if (const auto* hit = layouts_.Find(key)) return *hit;
   LayoutShaper shaper(*this, style, kLayoutPixels);
-  auto layout = std::make_shared<const text::TextLayout>(text::LayOutText(DecodeCapped(utf8), wrapEm, shaper));
+  auto layout = std::make_shared<const text::TextLayout>(text::LayOutText(DecodeCapped(utf8), wrapEm, shaper, breaks_));
   size_t cost = key.size() + sizeof(text::TextLayout);
   for (const auto& line : layout->lines) {
     cost += sizeof(line);
@@ -230,6 +230,19 @@ float SdlTextSystem::PreferredHeight(const Text& t, float wrapWidth) {
   const auto layout = LayOut(t.text, style, FiniteOr(wrapWidth, 0));
   const float spacing = std::clamp(FiniteOr(t.lineSpacing, 1), 0.0f, 100.0f);
   return static_cast<float>(layout->lines.size()) * LineHeightEm(style) * static_cast<float>(style.fontSize) * spacing;
+}
+
+TextMeasurer::Fit SdlTextSystem::FitAt(const Text& t, float wrapWidth) {
+  Fit f;
+  if (!ready_) return f;
+  const Style style = StyleOf(t.text, t.font, t.fontSize, t.fontStyle, {});
+  const auto layout = LayOut(t.text, style, FiniteOr(wrapWidth, 0));
+  const float size = static_cast<float>(style.fontSize);
+  const float spacing = std::clamp(FiniteOr(t.lineSpacing, 1), 0.0f, 100.0f);
+  f.width = layout->widest * size;
+  f.height = static_cast<float>(layout->lines.size()) * LineHeightEm(style) * size * spacing;
+  f.cutWords = layout->cutWords;
+  return f;
 }
 
 RenderedText SdlTextSystem::Render(const TextLayoutRequest& r) {

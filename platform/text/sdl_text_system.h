@@ -65,6 +65,7 @@ class SdlTextSystem : public TextSystem {
   RenderedText Render(const TextLayoutRequest& r) override;
   float PreferredWidth(const Text& t) override;
   float PreferredHeight(const Text& t, float wrapWidth) override;
+  Fit FitAt(const Text& t, float wrapWidth) override;
   void SetDefaultLanguage(const std::string& language) override { defaultLanguage_ = language; }
 
   // The lines and runs a request is laid out into (at its rectangle's width when it wraps).
@@ -93,6 +94,7 @@ class SdlTextSystem : public TextSystem {
   bool ready_ = false;
   std::string defaultLanguage_;
   std::unordered_map<std::string, float> runWidths_;  // face id + run → em
+  text::LineBreaker breaks_;
   text::LruCache<std::shared_ptr<const text::TextLayout>> layouts_;
   text::LruCache<RenderedText> pictures_;
   uint64_t hits_ = 0, misses_ = 0;

@@ -33,7 +33,7 @@ FontSlot ScriptSlot(Script s) {
 
 struct Paragraph {
   std::u32string chars;           // what is drawn: no controls, no invisible characters
-  std::vector<bool> breakBefore;  // a zero-width space stood before this character
+  std::vector<bool> breakBefore;  // a line may begin at this character
   std::vector<FontSlot> slots;
   bool rightToLeft = false;
 };
@@ -45,7 +45,8 @@ struct Segment {
 
 class ParagraphLayout {
  public:
-  ParagraphLayout(Paragraph p, RunShaper& shaper, TextLayout& out) : p_(std::move(p)), shaper_(shaper), out_(out) {}
+  ParagraphLayout(Paragraph p, RunShaper& shaper, LineBreaker& breaks, TextLayout& out)
+      : p_(std::move(p)), shaper_(shaper), breaks_(breaks), out_(out) {}
 
   void Run(float wrapWidth) {
     if (p_.chars.empty()) {
@@ -63,22 +64,10 @@ class ParagraphLayout {
   }
 
  private:
-  bool BreakAllowedBefore(size_t i) const {
-    const auto& c = p_.chars;
-    if (i == 0 || i >= c.size()) return false;
-    if (IsMark(c[i]) || IsBreakSpace(c[i])) return false;
-    if (IsBreakSpace(c[i - 1]) || p_.breakBefore[i]) return true;
-    size_t k = i - 1;
-    while (k > 0 && IsMark(c[k])) --k;  // the base the marks before i sit on
-    const char32_t a = c[k], b = c[i];
-    if (!IsCjk(ScriptOf(a)) && !IsCjk(ScriptOf(b))) return false;
-    return !NoBreakBefore(b) && !NoBreakAfter(a);
-  }
-
-  // Grapheme cluster boundaries, for cutting a word that does not fit.
-  bool ClusterBoundaryBefore(size_t i) const {
-    const auto& c = p_.chars;
-    return i > 0 && i < c.size() && !IsMark(c[i]) && !IsThaiLeadingVowel(c[i - 1]);
+  // Grapheme cluster boundaries, for cutting a word that does not fit; found on first need.
+  bool ClusterBoundaryBefore(size_t i) {
+    if (clusterStarts_.empty()) clusterStarts_ = breaks_.ClusterStarts(p_.chars);
+    return i > 0 && i < p_.chars.size() && clusterStarts_[i];
   }
 
   float Measure(size_t from, size_t to) {
@@ -107,7 +96,7 @@ class ParagraphLayout {
   void BuildSegments() {
     size_t start = 0;
     for (size_t i = 1; i <= p_.chars.size(); ++i) {
-      if (i == p_.chars.size() || BreakAllowedBefore(i)) {
+      if (i == p_.chars.size() || p_.breakBefore[i]) {
         segs_.push_back(MakeSegment(start, i));
         start = i;
       }
@@ -134,6 +123,7 @@ class ParagraphLayout {
       }
     }
     if (pieces.empty()) return 1;
+    out_.cutWords = true;
     pieces.push_back(MakeSegment(start, s.end));
     segs_.erase(segs_.begin() + static_cast<std::ptrdiff_t>(seg));
     segs_.insert(segs_.begin() + static_cast<std::ptrdiff_t>(seg), pieces.begin(), pieces.end());
@@ -147,8 +137,10 @@ class ParagraphLayout {
       size_t j = i + 1;
       float before = segs_[i].full;  // the line so far, its spaces included
       while (j < segs_.size() && before + RightWidth(j) <= wrap + kFitTolerance) before += segs_[j++].full;
-      // The sum of the parts can differ from the whole line by kerning and rounding.
+      // The sum of the parts can differ from the whole line by kerning, rounding and the slant
+      // of a synthesised italic, which each part pays once: the whole line decides.
       while (j - i > 1 && Exact(i, j) > wrap + kFitTolerance) --j;
+      while (j < segs_.size() && Exact(i, j + 1) <= wrap + kFitTolerance) ++j;
       Emit(i, j);
       i = j;
     }
@@ -168,6 +160,7 @@ class ParagraphLayout {
       float width = RightWidth(i);
       while (i > 0 && width + segs_[i - 1].full <= wrap + kFitTolerance) width += segs_[--i].full;
       while (j - i > 1 && Exact(i, j) > wrap + kFitTolerance) ++i;
+      while (i > 0 && Exact(i - 1, j) <= wrap + kFitTolerance) --i;
       Emit(i, j);
       j = i;
     }
@@ -193,22 +186,34 @@ class ParagraphLayout {
 
   Paragraph p_;
   RunShaper& shaper_;
+  LineBreaker& breaks_;
   TextLayout& out_;
+  std::vector<bool> clusterStarts_;
   std::vector<Segment> segs_;
 };
 
-Paragraph Prepare(std::u32string_view raw, RunShaper& shaper, TextLayout& out) {
+Paragraph Prepare(std::u32string_view raw, RunShaper& shaper, LineBreaker& breaks, TextLayout& out) {
+  std::u32string text(raw);
+  std::replace(text.begin(), text.end(), U'\t', U' ');
+  // The breaks are found in the text as written, zero-width spaces and all, then carried over to
+  // the characters that are drawn.
+  const std::vector<bool> starts = breaks.LineStarts(text);
   Paragraph p;
   bool pendingBreak = false;
-  for (char32_t cp : raw) {
-    if (cp == '\t') cp = ' ';
-    if (cp == 0x200B) pendingBreak = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char32_t cp = text[i];
+    pendingBreak = pendingBreak || starts[i];
     if (cp < 0x20 || cp == 0x7F || IsInvisible(cp)) continue;
     p.chars.push_back(cp);
     p.breakBefore.push_back(pendingBreak);
     pendingBreak = false;
     if (IsArabicLetter(cp)) p.rightToLeft = true;
   }
+  if (!p.breakBefore.empty()) p.breakBefore[0] = false;  // a line never begins before its first character
+  // A right-to-left paragraph is in visual order, where the rules about punctuation read
+  // backwards: it breaks at its spaces only.
+  if (p.rightToLeft)
+    for (size_t i = 1; i < p.chars.size(); ++i) p.breakBefore[i] = p.breakBefore[i] && IsBreakSpace(p.chars[i - 1]);
   p.slots.resize(p.chars.size());
   size_t firstNonCommon = p.chars.size();
   std::optional<FontSlot> lastText;  // the last slot that is not a symbol font
@@ -247,14 +252,14 @@ FontSlot ChooseSlot(char32_t cp, const FontSlot* previous, const FontSlot* previ
   return previousText ? *previousText : FontSlot::Latin;
 }
 
-TextLayout LayOutText(std::u32string_view text, float wrapWidth, RunShaper& shaper) {
+TextLayout LayOutText(std::u32string_view text, float wrapWidth, RunShaper& shaper, LineBreaker& breaks) {
   TextLayout out;
   if (text.empty()) return out;
   size_t start = 0;
   while (true) {
     const size_t end = text.find(U'\n', start);
     const auto raw = text.substr(start, end == std::u32string_view::npos ? std::u32string_view::npos : end - start);
-    ParagraphLayout(Prepare(raw, shaper, out), shaper, out).Run(wrapWidth);
+    ParagraphLayout(Prepare(raw, shaper, breaks, out), shaper, breaks, out).Run(wrapWidth);
     if (end == std::u32string_view::npos) break;
     start = end + 1;
   }

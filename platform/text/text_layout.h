@@ -3,17 +3,18 @@
 // given the font slot that draws it, and paragraphs are wrapped greedily to a width. All lengths
 // are in em (multiples of the font size), since advances scale with the size.
 //
-// Breaks fall after spaces, between two CJK characters (Han, kana, Hangul; never before a closing
-// mark or after an opening one) and at zero-width spaces. A word wider than the line is cut between
-// grapheme clusters (never after a Thai leading vowel). Spaces at a break vanish; spaces the text
+// Lines break where the Unicode line-breaking rules allow (LineBreaker: after spaces, between East
+// Asian characters but not before a closing mark, between Thai words, at zero-width spaces). A word
+// wider than the line is cut between grapheme clusters. Spaces at a break vanish; spaces the text
 // ends with stay, since callers pad texts with them. A paragraph holding Arabic letters is in
-// visual order already (shaped), so its lines are filled from the right end: the first line holds
-// the start of the sentence.
+// visual order already (shaped), so it breaks at its spaces and its lines are filled from the right
+// end: the first line holds the start of the sentence.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/text/font_catalog.h"
+#include "platform/text/line_breaks.h"
 
 namespace eng::text {
 
@@ -41,10 +42,11 @@ struct TextLayout {
   std::vector<LaidOutLine> lines;  // top to bottom; an empty text has none
   float widest = 0;                // em
   std::u32string missing;          // characters no installed font has (drawn as boxes)
+  bool cutWords = false;           // a word wider than the line was cut between its clusters
 };
 
 // wrapWidth in em; 0 (or less) lays each paragraph out on one line.
-TextLayout LayOutText(std::u32string_view text, float wrapWidth, RunShaper& shaper);
+TextLayout LayOutText(std::u32string_view text, float wrapWidth, RunShaper& shaper, LineBreaker& breaks);
 
 // The slot a character is drawn with: a mark stays with the character before it (`previous`);
 // digits, spaces and punctuation take the font of the text around them (`previousText`, the last

@@ -1,5 +1,7 @@
 #include "platform/ui/widgets.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 
 namespace eng {
@@ -14,6 +16,14 @@ float Text::preferredHeight() const {
   auto* r = gameObject()->rectTransform();
   float w = r ? r->rect().width : 0;
   return m ? m->PreferredHeight(*this, wrap ? w : 0) : 0;
+}
+
+TextMeasurer::Fit TextMeasurer::FitAt(const Text& t, float wrapWidth) {
+  Fit f;
+  f.width = PreferredWidth(t);
+  if (wrapWidth > 0) f.width = std::min(f.width, wrapWidth);
+  f.height = PreferredHeight(t, wrapWidth);
+  return f;
 }
 
 }  // namespace eng

@@ -122,6 +122,14 @@ class TextMeasurer {
   // Width of the longest line without wrapping, and height when wrapped at wrapWidth (canvas units).
   virtual float PreferredWidth(const Text& t) = 0;
   virtual float PreferredHeight(const Text& t, float wrapWidth) = 0;
+  // How a text lays out at a width (wrapWidth 0: one line a paragraph): its widest line and the
+  // height of its lines (canvas units), and whether a word had to be cut to fit the width. This
+  // default knows only the preferred sizes: it takes a wrapped text to fill the width and cuts none.
+  struct Fit {
+    float width = 0, height = 0;
+    bool cutWords = false;
+  };
+  virtual Fit FitAt(const Text& t, float wrapWidth);
 };
 
 }  // namespace eng

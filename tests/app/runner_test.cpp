@@ -7,6 +7,7 @@
 #include "app/host.h"
 #include "app/json_path.h"
 #include "app/runner.h"
+#include "app/script_commands.h"
 #include "game/LevelSelection.h"
 #include "platform/core/inspect.h"
 #include "platform/core/physics.h"
@@ -131,6 +132,27 @@ TEST_F(RunnerTest, DrivesASceneWithTapsTimeKeysAndSettings) {
   EXPECT_TRUE(std::filesystem::file_size(png) > 100);
 }
 
+TEST_F(RunnerTest, TheLayoutCheckPrintsWhatItFindsAndFailsOnIt) {
+  host->engine().RegisterScene("crowded_scene", [](eng::Engine& e) {
+    BuildTestScene(e);
+    // A second label over the button's own.
+    eng::GameObject* over = e.CreateObject("over", &e.FindAny("Press")->transform());
+    over->AddComponent<eng::RectTransform>()->sizeDelta = {120, 50};
+    over->AddComponent<eng::Text>()->text = "Me too";
+  });
+  EXPECT_EQ(Run("load test_scene\nlayout_check\n"), 0) << err.str();
+  EXPECT_NE(out.str().find(R"({"screen":[360,640],"findings":[]})"), std::string::npos) << out.str();
+  out.str("");
+  EXPECT_EQ(Run("load crowded_scene\nlayout_check report\n"), 0) << err.str();
+  EXPECT_NE(out.str().find(R"("kind":"overlap","element":"canvas/Press/label","other":"canvas/Press/over")"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(Run("load crowded_scene\nlayout_check\n"), 1);
+  EXPECT_NE(err.str().find("the layout check found 1, the first: overlap canvas/Press/label"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(Run("layout_check everything\n"), 2);
+}
+
 TEST_F(RunnerTest, FailuresNameTheLineAndSetTheExitStatus) {
   struct Case {
     std::string script;
@@ -150,6 +172,42 @@ TEST_F(RunnerTest, FailuresNameTheLineAndSetTheExitStatus) {
     EXPECT_EQ(Run(c.script), c.code) << c.script;
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
+}
+
+// A command added from a file of its own, the way later screens add theirs.
+void TapTwice(app::ScriptContext& c, const app::ScriptLine& w) {
+  for (int i = 0; i < 2; ++i) c.TapAt(c.ToEngine(static_cast<float>(w.Number(1)), static_cast<float>(w.Number(2))));
+}
+const app::ScriptCommandRegistration kTapTwice{{"tap_twice", "tap_twice X Y", "two taps at one point", 2, 0, TapTwice}};
+
+TEST_F(RunnerTest, ACommandAddedElsewhereRunsAndEveryCommandIsListed) {
+  EXPECT_EQ(Run("load test_scene\ntap_twice 180 480\nexpect controller.boxTaps 2\n"), 0) << err.str();
+  EXPECT_FALSE(app::RegisterScriptCommand({"tap", "tap X Y", "", 2, 0, TapTwice}));  // a taken name
+  err.str("");
+  EXPECT_EQ(Run("tap_twice 180\n"), 2);
+  EXPECT_NE(err.str().find("test:1: usage: tap_twice X Y"), std::string::npos) << err.str();
+  err.str("");
+  EXPECT_EQ(Run("fly away\n"), 2);
+  for (const char* name : {"set", "tap_solution", "expect", "tap_twice"})
+    EXPECT_NE(err.str().find("\n  " + std::string(name) + " "), std::string::npos) << name << err.str();
+}
+
+TEST_F(RunnerTest, EveryHandOffFieldIsSetDumpedAndReset) {
+  std::string script = "load test_scene\n";
+  nlohmann::ordered_json expected = nlohmann::ordered_json::object();
+  for (const LevelSelection::Field& f : LevelSelection::Fields()) {
+    std::string name = f.name;
+    if (std::holds_alternative<int*>(f.value)) script += "set " + name + " -7\n", expected[name] = -7;
+    if (std::holds_alternative<bool*>(f.value)) script += "set " + name + " true\n", expected[name] = true;
+    if (std::holds_alternative<std::string*>(f.value)) script += "set " + name + " two words # kept\n", expected[name] = "two words # kept";
+  }
+  script += "dump\n";
+  ASSERT_EQ(Run(script), 0) << err.str();
+  auto dumped = nlohmann::ordered_json::parse(out.str().substr(out.str().rfind("{\"scene\"")));
+  EXPECT_EQ(dumped["LevelSelection"], expected);
+  LevelSelection::Reset();
+  for (const LevelSelection::Field& f : LevelSelection::Fields())
+    std::visit([&](auto* p) { EXPECT_EQ(*p, std::decay_t<decltype(*p)>{}) << f.name; }, f.value);
 }
 
 TEST(JsonPath, ResolvesMembersIndicesAndLengths) {

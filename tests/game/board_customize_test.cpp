@@ -60,6 +60,23 @@ TEST_F(BoardCustomize, ExactlyEnoughCoinsBuyAStyleThatIsAppliedAtOnce) {
   EXPECT_EQ(b->selected_style, "flags");
 }
 
+TEST_F(BoardCustomize, AStyleIsPaidForOnceEvenWhenConfirmedDuringTheSlideOrAgain) {
+  BoardManager* b = Open(3000);
+  b->SelectStyle("flags");
+  g.Frames(12);  // the popup is still sliding in
+  ASSERT_TRUE(b->customizeSliding);
+  b->shop.purchaseBtn->Click();
+  EXPECT_EQ(b->current_coins, 3000);
+  g.Wait(1);
+  b->shop.purchaseBtn->Click();
+  EXPECT_EQ(b->current_coins, 1500);
+  g.Wait(1);
+  b->ConfirmPurchase("flags", 1500);
+  EXPECT_EQ(b->current_coins, 1500);
+  EXPECT_EQ(g.prefs->GetInt("coins"), 1500);
+  EXPECT_EQ(doc::Int(g.ReadPlayerData(), "coins"), 1500);
+}
+
 TEST_F(BoardCustomize, OneCoinShortShowsTheMessageAndSpendsNothing) {
   BoardManager* b = Open(1499);
   b->SelectStyle("flags");

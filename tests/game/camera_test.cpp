@@ -20,6 +20,8 @@ struct CameraTest : ::testing::Test {
   GameFixture g;
   BoardManager* b = nullptr;
   CameraController* cam = nullptr;
+  // Ads off: no banner takes a strip of the view, so the framing uses the whole screen.
+  CameraTest() { g.prefs->SetString("noads", "yes"); }
   void Play(const nlohmann::ordered_json& doc) {
     b = g.PlayCommunity(doc);
     cam = b->cam;
@@ -132,11 +134,25 @@ TEST_F(CameraTest, TheReframingGlidesToTheNewFrameAfterTheFlights) {
   EXPECT_EQ(cam->m_Camera->orthographicSize, cam->size);
 }
 
-TEST_F(CameraTest, TheBannerMovesTheHintButtonUpOnlyWhereABannerCanShow) {
+TEST_F(CameraTest, TheBannerTakesTheFootOfTheScreenOnlyWhereOneCanShow) {
+  // With ads off there is no banner: the buttons stay down and the board has the whole screen.
   Play(Wide());
   EXPECT_EQ(b->hint_button->rectTransform()->anchoredPosition, (eng::Vec2{-50, 45}));
-  cam->SetBannerPadding();
+  EXPECT_EQ(cam->m_Camera->viewport.y, 0);
+  const float fullScreen = cam->size;
+  g.prefs->DeleteKey("noads");
+  g.e.Shutdown();  // the next scene is the first again: its ads facade reads the key anew
+  // A community board asks for a banner as it opens: the buttons rise above the strip and the board
+  // is framed in the view above it, which is less high, so the same width needs a larger size.
+  Play(Wide());
   EXPECT_EQ(b->hint_button->rectTransform()->anchoredPosition, (eng::Vec2{-50, 85}));
+  EXPECT_EQ(b->customize_button->rectTransform()->anchoredPosition, (eng::Vec2{50, 85}));
+  EXPECT_NEAR(cam->m_Camera->viewport.y, 0.1f, 1e-6);
+  EXPECT_NEAR(cam->size, fullScreen * 0.9f, 1e-3);
+  // The first level asks for none.
+  b = g.PlayLevel(1, 305);
+  EXPECT_EQ(b->hint_button->rectTransform()->anchoredPosition, (eng::Vec2{-50, 45}));
+  EXPECT_EQ(b->cam->m_Camera->viewport.y, 0);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ GameFixture::GameFixture(bool portrait, bool ownLevels)
   if (ownLevels) {
     std::filesystem::create_directories(assets / "Levels");
     std::filesystem::create_directories(assets / "Levels_landscape");
+    // The screens' texts are the shipped ones.
+    std::filesystem::create_directory_symlink(std::filesystem::path(eng::Resources::DefaultAssetDir()) / "languages",
+                                              assets / "languages");
   }
   data = std::make_unique<store::DataFolder>(dir);
   build.portrait = portrait;
@@ -37,7 +40,10 @@ GameFixture::GameFixture(bool portrait, bool ownLevels)
   e.Provide<BuildInfo>(&build);
   e.Provide<DeviceInfo>(&device);
   e.Provide<UrlOpener>(&opener);
+  e.Provide<ServiceAddress>(&service);
   e.Provide<scenes::ClipLoader>(&clips);
+  plugins.Register("QuorelManager", eng::SilentPluginClass());
+  e.Provide<eng::NativeBridge>(&plugins);
   audio = eng::OpenAudio(e, false);
   e.random().Seed(12345);
   LevelSelection::Reset();

@@ -12,8 +12,11 @@
 #include "game/GameServices.h"
 #include "game/Language.h"
 #include "game/LevelSelection.h"
+#include "game/ServicePages.h"
 #include "platform/audio/open_audio.h"
 #include "platform/core/engine.h"
+#include "platform/native/native_messages.h"
+#include "platform/native/plugin_bridge.h"
 #include "platform/res/resources.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/settings_store.h"
@@ -23,7 +26,8 @@
 class GameFixture {
  public:
   // ownLevels: the level files come from AddLevel in a folder of the test's own instead of the
-  // shipped ones (pictures and sounds are then missing, which the rules do not need).
+  // shipped ones (pictures and sounds are then missing, which the rules do not need; the language
+  // files are the shipped ones).
   explicit GameFixture(bool portrait = true, bool ownLevels = false);
   ~GameFixture();
 
@@ -37,8 +41,12 @@ class GameFixture {
   DeviceInfo device{"English"};
   UrlOpener opener;
   std::vector<std::string> opened;  // addresses the game asked to open
+  ServiceAddress service{"https://service.test"};
   scenes::ClipLoader clips;
   eng::OpenedAudio audio;
+  // The native services plugin: takes every call (plugins.calls()) and sends nothing by itself.
+  eng::PluginBridge plugins;
+  eng::NativeMessages messages{e};
 
   // Writes a level file (and the level structure listing it) into the test's own asset folder.
   void AddLevel(int fileNumber, const nlohmann::ordered_json& board, int count = 600);

@@ -8,7 +8,24 @@
 
 using nlohmann::ordered_json;
 
+namespace {
+// Counts the interstitial requests that reach the plugin while its fixture watches.
+class CountingPlugin : public eng::NativeObject {
+ public:
+  explicit CountingPlugin(MenuFixture& f) : f_(f) {}
+  void Call(const std::string& method) override {
+    if (method == "ShowInterstitial" && f_.watching) ++f_.interstitials;
+  }
+
+ private:
+  MenuFixture& f_;
+};
+}  // namespace
+
 MenuFixture::MenuFixture(bool portrait, int count) : g(portrait, true) {
+  eng::PluginClass counting = eng::SilentPluginClass();
+  counting.create = [this] { return std::make_unique<CountingPlugin>(*this); };
+  g.plugins.Register("QuorelManager", counting);
   WriteStructure(count);
   // A fixed moment, so that "today" and the gift's times do not follow the test machine's clock.
   SetUtcNow(1772880000);  // 2026-03-07 10:40:00 UTC
@@ -47,11 +64,7 @@ void MenuFixture::SetLocalNow(int year, int month, int day, int hour, int minute
 
 void MenuFixture::SetUtcNow(double utc) { g.e.clock().SetFixedStart(utc, &g.e.time()); }
 
-void MenuFixture::WatchInterstitials() {
-  eng::GameObject* o = g.e.CreateObject("Ads");
-  auto* ads = o->AddComponent<AdManager>();
-  ads->bridge.ShowInterstitial = [this] { ++interstitials; };
-}
+void MenuFixture::WatchInterstitials() { watching = true; }
 
 MenuManager* MenuFixture::Open() {
   g.e.LoadSceneNow(g.build.menuScene());
@@ -59,7 +72,7 @@ MenuManager* MenuFixture::Open() {
 }
 
 void MenuFixture::Settle() {
-  for (int i = 0; i < 300 && menu() && menu()->moving; ++i) Frames(1);
+  for (int i = 0; i < 300 && menu() && menu()->moving(); ++i) Frames(1);
   Frames(1);
 }
 

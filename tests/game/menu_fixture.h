@@ -16,7 +16,8 @@ class MenuFixture {
   explicit MenuFixture(bool portrait = true, int count = 300);
 
   GameFixture g;
-  int interstitials = 0;  // interstitial requests that reached the ads facade
+  int interstitials = 0;  // interstitial requests that reached the plugin while watching
+  bool watching = false;
 
   // The level structure document: level n is file 1000 + n (level 1: file 305).
   void WriteStructure(int count);
@@ -29,7 +30,7 @@ class MenuFixture {
   void SetLocalNow(int year, int month, int day, int hour, int minute);
   void SetUtcNow(double utcSeconds);
   double Now() { return g.e.clock().Now(); }
-  // Counts the interstitial requests from now on (an ads facade that stays across scene loads).
+  // Counts the interstitial requests from now on (the scenes bring the ads facade and the bridge).
   void WatchInterstitials();
 
   MenuManager* Open();  // loads the menu scene, returns its controller

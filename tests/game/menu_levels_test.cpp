@@ -151,15 +151,15 @@ TEST_F(LevelGrid, BeforeTheFirstPageTheMenuGoesBackToTheModeChoiceKeepingPage1) 
     OpenOnLevels(1);
     way.act(*this);
     f.Settle();
-    EXPECT_TRUE(m->facing_mid_intro) << way.name;
-    EXPECT_FALSE(m->facing_level) << way.name;
+    EXPECT_TRUE(m->facing_mid_intro()) << way.name;
+    EXPECT_FALSE(m->facing_level()) << way.name;
     EXPECT_EQ(PageStart(), 1) << way.name;
     EXPECT_EQ(m->MidIntroContainer->rectTransform()->anchoredPosition.x, 0) << way.name;
     EXPECT_EQ(m->containersArray[0]->rectTransform()->anchoredPosition.x, 320) << way.name;
     // Classic Mode brings the page that waited at the right.
     m->ClassicModeButton();
     f.Settle();
-    EXPECT_TRUE(m->facing_level) << way.name;
+    EXPECT_TRUE(m->facing_level()) << way.name;
     EXPECT_EQ(m->containersArray[0]->rectTransform()->anchoredPosition.x, 0) << way.name;
   }
 }
@@ -176,7 +176,7 @@ TEST_F(LevelGrid, OnTheLastPageALeftSwipeChangesNothingAndInputStillWorks) {
   f.Swipe(-60, 0.3);
   f.Frames(2);
   EXPECT_EQ(PageStart(), 1281);
-  EXPECT_FALSE(m->moving);
+  EXPECT_FALSE(m->moving());
   EXPECT_TRUE(f.LevelButton(1281));
   f.Swipe(60, 0.3);
   f.Settle();
@@ -189,7 +189,7 @@ TEST_F(LevelGrid, BackToTheIntroResetsThePageToTheCurrentLevelsOne) {
   f.Settle();
   m->BackToIntro();
   f.Settle();
-  EXPECT_TRUE(m->facing_intro);
+  EXPECT_TRUE(m->facing_intro());
   EXPECT_EQ(PageStart(), 41);
   EXPECT_EQ(m->MidIntroContainer->rectTransform()->anchoredPosition.x, 320);
   EXPECT_EQ(m->IntroContainer->rectTransform()->anchoredPosition.x, 0);

@@ -23,14 +23,14 @@ struct Navigation : ::testing::Test {
 
 TEST_F(Navigation, APressDuringASlideIsDropped) {
   m->StartButton();
-  EXPECT_TRUE(m->moving);
+  EXPECT_TRUE(m->moving());
   m->Show_previous_levels();  // ignored, not queued
   m->ClassicModeButton();
   f.Settle();
-  EXPECT_TRUE(m->facing_mid_intro);
+  EXPECT_TRUE(m->facing_mid_intro());
   EXPECT_EQ(X(m->IntroContainer), -320);
   EXPECT_EQ(X(m->MidIntroContainer), 0);
-  EXPECT_FALSE(m->moving);
+  EXPECT_FALSE(m->moving());
 }
 
 TEST_F(Navigation, TheBackKeyQuitsOnTheIntroButNotDuringASlide) {
@@ -40,7 +40,7 @@ TEST_F(Navigation, TheBackKeyQuitsOnTheIntroButNotDuringASlide) {
   f.Settle();
   Back();  // mode choice → intro
   f.Settle();
-  EXPECT_TRUE(m->facing_intro);
+  EXPECT_TRUE(m->facing_intro());
   EXPECT_EQ(X(m->IntroContainer), 0);
   EXPECT_FALSE(f.g.e.quitRequested());
   Back();
@@ -51,9 +51,9 @@ TEST_F(Navigation, BackFromAnEditedBoardTheMenuOpensOnTheOwnBoards) {
   LevelSelection::center_menu_on_editor = true;
   m = f.Open();
   EXPECT_FALSE(LevelSelection::center_menu_on_editor);
-  EXPECT_TRUE(m->facing_editor);
-  EXPECT_FALSE(m->facing_intro);
-  EXPECT_FALSE(m->moving);
+  EXPECT_TRUE(m->facing_editor());
+  EXPECT_FALSE(m->facing_intro());
+  EXPECT_FALSE(m->moving());
   EXPECT_EQ(X(m->EditorContainer), 0);
   EXPECT_EQ(X(m->MidIntroContainer), -320);
   EXPECT_EQ(X(m->IntroContainer), -640);
@@ -62,7 +62,7 @@ TEST_F(Navigation, BackFromAnEditedBoardTheMenuOpensOnTheOwnBoards) {
   EXPECT_EQ(LevelSelection::mymahjong, 0);
   Back();
   f.Settle();
-  EXPECT_TRUE(m->facing_mid_intro);
+  EXPECT_TRUE(m->facing_mid_intro());
   EXPECT_EQ(X(m->MidIntroContainer), 0);
   EXPECT_EQ(X(m->EditorContainer), 320);
 }
@@ -70,13 +70,13 @@ TEST_F(Navigation, BackFromAnEditedBoardTheMenuOpensOnTheOwnBoards) {
 TEST_F(Navigation, BackFromACommunityBoardTheMenuOpensOnTheCommunityPanel) {
   LevelSelection::center_menu_on_community = true;
   m = f.Open();
-  EXPECT_TRUE(m->facing_community);
+  EXPECT_TRUE(m->facing_community());
   EXPECT_EQ(X(m->CommunityContainer), 0);
   EXPECT_TRUE(m->messageCom->gameObject()->activeSelf());
   EXPECT_EQ(m->messageCom->text, "You appear to be offline. Please try again later...");
   Back();
   f.Settle();
-  EXPECT_TRUE(m->facing_mid_intro);
+  EXPECT_TRUE(m->facing_mid_intro());
   EXPECT_EQ(X(m->CommunityContainer), 320);
 }
 
@@ -85,19 +85,84 @@ TEST_F(Navigation, TheOwnBoardsAndCommunityPanelsSlideInAndOut) {
   f.Settle();
   m->EditorMode();
   f.Settle();
-  EXPECT_TRUE(m->facing_editor);
+  EXPECT_TRUE(m->facing_editor());
   EXPECT_EQ(X(m->EditorContainer), 0);
   m->CloseEditorMode();
   f.Settle();
   m->CommunityMode();
   f.Settle();
-  EXPECT_TRUE(m->facing_community);
+  EXPECT_TRUE(m->facing_community());
   EXPECT_EQ(X(m->CommunityContainer), 0);
   EXPECT_EQ(X(m->IntroContainer), -640);
   m->CloseCommunityMode();
   f.Settle();
-  EXPECT_TRUE(m->facing_mid_intro);
+  EXPECT_TRUE(m->facing_mid_intro());
   EXPECT_EQ(X(m->IntroContainer), -320);
+}
+
+TEST_F(Navigation, TheOwnBoardsNoticeAndTheCommunityDownloadPageAreReachedAndLeft) {
+  struct Page {
+    const char* name;
+    std::function<void()> open, show;
+    std::function<bool()> onPage, onPanel;
+    std::function<eng::GameObject*()> panel;
+  } pages[] = {{"own boards' notice", [&] { m->EditorMode(); }, [&] { m->ShowEditorAd(); },
+                [&] { return m->facing_editor_ad(); }, [&] { return m->facing_editor(); },
+                [&] { return m->EditorContainer; }},
+               {"community download", [&] { m->CommunityMode(); }, [&] { m->ShowCommunityDownload(); },
+                [&] { return m->facing_community_error(); }, [&] { return m->facing_community(); },
+                [&] { return m->CommunityContainer; }}};
+  for (const Page& p : pages) {
+    m = f.Open();
+    m->StartButton();
+    f.Settle();
+    p.open();
+    f.Settle();
+    p.show();
+    EXPECT_TRUE(m->moving()) << p.name;
+    f.Settle();
+    EXPECT_TRUE(p.onPage()) << p.name;
+    EXPECT_FALSE(p.onPanel()) << p.name;
+    EXPECT_EQ(X(p.panel()), -320) << p.name;
+    Back();  // the back key leaves the page for the list
+    f.Settle();
+    EXPECT_TRUE(p.onPanel()) << p.name;
+    EXPECT_EQ(X(p.panel()), 0) << p.name;
+    Back();
+    f.Settle();
+    EXPECT_TRUE(m->facing_mid_intro()) << p.name;
+    EXPECT_EQ(X(p.panel()), 320) << p.name;
+  }
+}
+
+TEST_F(Navigation, APanelInFrontRefusesTheButtonsOfThePanelsBehindIt) {
+  m->DisplayCustomize();
+  f.Settle();
+  m->StartButton();  // Play sits on the intro, under the customize panel
+  m->DisplayOption();
+  f.Settle();
+  EXPECT_TRUE(m->facing_customize());
+  EXPECT_FALSE(m->facing_options());
+  EXPECT_TRUE(m->facing_intro());
+  EXPECT_EQ(X(m->IntroContainer), 0);
+  EXPECT_EQ(m->OptionContainer->rectTransform()->anchoredPosition.y, -500);
+}
+
+TEST_F(Navigation, AfterTheOptionsPanelTheBackKeyOnALevelPageStillTurnsThePage) {
+  f.SetPlayer(41);
+  m = f.Open();
+  m->StartButton();
+  f.Settle();
+  m->ClassicModeButton();
+  f.Settle();
+  m->DisplayOption();
+  f.Settle();
+  m->HideOption();
+  f.Settle();
+  Back();
+  f.Settle();
+  EXPECT_FALSE(f.g.e.quitRequested());
+  EXPECT_EQ(m->start_at_level, 21);
 }
 
 TEST_F(Navigation, OptionsFromALevelPageStopTheSwipes) {
@@ -106,7 +171,7 @@ TEST_F(Navigation, OptionsFromALevelPageStopTheSwipes) {
   m->ClassicModeButton();
   f.Settle();
   m->DisplayOption();
-  EXPECT_FALSE(m->facing_level);
+  EXPECT_FALSE(m->facing_level());
   f.Settle();
   m->HideOption();
   f.Settle();

@@ -58,12 +58,18 @@ TEST_F(Options, TwoAutoZoomPressesLeaveItOn) {
   EXPECT_EQ(m->autoZoomBtn->sprite->name, "zoom");
 }
 
-TEST_F(Options, RateTheAppOpensTheStorePageAndPrivacyNeedsTheBridge) {
+TEST_F(Options, RateTheAppOpensTheStorePageAndDataSettingsThePrivacyPageThroughTheBridge) {
   m->RateTheApp();
   ASSERT_EQ(f.g.opened.size(), 1u);
   EXPECT_EQ(f.g.opened[0], m->store_page_url);
   m->OpenDataSettingsBtn();
-  EXPECT_EQ(f.g.opened.size(), 1u);
+  ASSERT_EQ(f.g.opened.size(), 2u);
+  EXPECT_EQ(f.g.opened[1], "https://service.test/privacy.php");
+  // Without the bridge the button does nothing.
+  f.g.e.Destroy(f.Find("QuorelManager"));
+  f.Frames(1);
+  m->OpenDataSettingsBtn();
+  EXPECT_EQ(f.g.opened.size(), 2u);
 }
 
 struct Customize : ::testing::Test {
@@ -121,6 +127,24 @@ TEST_F(Customize, ExactlyEnoughCoinsBuyFlags) {
   EXPECT_EQ(m->CustomizeContainer->rectTransform()->anchoredPosition.y, 0);
 }
 
+TEST_F(Customize, AStyleIsPaidForOnceEvenWhenConfirmedDuringTheSlideOrAgain) {
+  Open(3000);
+  m->SelectStyle("flags");
+  f.Frames(12);  // the popup is still sliding in
+  ASSERT_TRUE(m->moving());
+  m->shop.purchaseBtn->Click();
+  EXPECT_EQ(m->current_coins, 3000);
+  f.Settle();
+  m->shop.purchaseBtn->Click();
+  EXPECT_EQ(m->current_coins, 1500);
+  m->shop.purchaseBtn->Click();  // the popup on its way out
+  f.Settle();
+  m->ConfirmPurchase("flags", 1500);  // owned now: nothing more to pay
+  EXPECT_EQ(m->current_coins, 1500);
+  EXPECT_EQ(f.g.prefs->GetInt("coins"), 1500);
+  EXPECT_EQ(doc::Int(f.g.ReadPlayerData(), "coins"), 1500);
+}
+
 TEST_F(Customize, OneCoinShortShowsTheMessageAndNoConfirmButton) {
   Open(1499);
   m->SelectStyle("flags");
@@ -145,11 +169,11 @@ TEST_F(Customize, SelectingWhileThePopupIsOpenDoesNothing) {
   f.Frames(1);
   f.Settle();
   EXPECT_FALSE(m->shop.facing_purchase);
-  EXPECT_TRUE(m->facing_customize);
+  EXPECT_TRUE(m->facing_customize());
   f.g.e.input().FeedBack();
   f.Frames(1);
   f.Settle();
-  EXPECT_FALSE(m->facing_customize);
+  EXPECT_FALSE(m->facing_customize());
   EXPECT_EQ(m->CustomizeContainer->rectTransform()->anchoredPosition.y, -500);
 }
 

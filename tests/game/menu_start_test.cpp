@@ -175,7 +175,7 @@ TEST(MenuCatalogue, EveryElementKeyHasItsTextInTheScene) {
                           "languageBtn", "my_mahjong2", "create_new", "nothing_yet", "community", "issue",
                           "watch_video_earn2000", "rewarded_won"}) {
     ASSERT_TRUE(m->lang->elements.count(key)) << key;
-    EXPECT_EQ(m->lang->elements.at(key)->text, Languages_Menu::EnglishText(key)) << key;
+    EXPECT_EQ(m->lang->elements.at(key)->text, m->lang->EnglishText(key)) << key;
   }
   EXPECT_EQ(m->lang->appear_offline, "You appear to be offline. Please try again later...");
 }

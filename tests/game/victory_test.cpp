@@ -27,6 +27,11 @@ struct Victory : ::testing::Test {
     g.AddLevel(701, Board2());
     player_data::Ensure(g.e);
   }
+  // The test's own levels come without pictures: stars told apart by name.
+  static void NameStars(BoardManager* b) {
+    b->full_star = eng::Sprite::Of(nullptr, "full_star");
+    b->empty_star = eng::Sprite::Of(nullptr, "empty_star");
+  }
 };
 
 TEST_F(Victory, StarsCountHintsShufflesAndTheTimeTarget) {
@@ -194,6 +199,19 @@ TEST_F(Victory, AnUnreadableSaveIsSetAsideAndTheCoinsSurvive) {
   EXPECT_EQ(doc::Int(g.ReadPlayerData(), "coins"), 12345);
 }
 
+TEST_F(Victory, SharingOpensTheShareTextEscapedAndPaysTheReward) {
+  BoardManager* b = g.PlayLevel(5, 701);
+  b->Win();
+  const int before = b->current_coins;
+  b->ShareOnWhatsapp();
+  ASSERT_EQ(g.opened.size(), 1u);
+  // The share page lies on the game's web service, wherever that is set to be.
+  EXPECT_EQ(g.opened[0], "whatsapp://send?text=Download+and+play+Tesselane+for+free+today%21+"
+                         "https%3a%2f%2fservice.test%2fshare_mahjong.php");
+  EXPECT_EQ(b->current_coins, before + 1500);
+  EXPECT_EQ(doc::Int(g.ReadPlayerData(), "coins"), before + 1500);
+}
+
 TEST_F(Victory, MilestonesGoToTheSupportThreadOnceAndOnlyWhenItExists) {
   BoardManager* b = g.PlayLevel(50, 701);
   b->Win();
@@ -213,20 +231,76 @@ TEST_F(Victory, MilestonesGoToTheSupportThreadOnceAndOnlyWhenItExists) {
 
 TEST_F(Victory, TheVictoryPanelShowsStarsThenCountsTheCoins) {
   BoardManager* b = g.PlayLevel(5, 700);
+  NameStars(b);
   b->timer = 1000;
   b->Win();
   g.Wait(0.9);
   EXPECT_FALSE(b->star_left->gameObject()->activeSelf());  // the panel comes after 1 s
   g.Wait(1.0);
   EXPECT_TRUE(b->star_left->gameObject()->activeSelf());
+  g.Wait(2);  // the middle and right stars follow 0.4 s apart
   EXPECT_EQ(b->star_middle->sprite, b->full_star);
-  g.Wait(2);
   EXPECT_EQ(b->star_right->sprite, b->empty_star);
   EXPECT_EQ(b->TargetTimerText->text, "time under 9min30s");
   EXPECT_EQ(b->coins_counter->text, "144");
   EXPECT_TRUE(b->buttons->activeSelf());
   EXPECT_FALSE(b->buttonsGameOfTheDay->activeSelf());
   EXPECT_EQ(LevelSelection::gameThisSession, 1);
+}
+
+TEST_F(Victory, ThePanelDrawsTheStarsTheRatingGave) {
+  struct Case {
+    float time;
+    bool hinted;
+    bool middle, right;
+  } cases[] = {{570, false, true, false},  // at the target: no time star, in the rating or on the panel
+               {400, true, false, true},
+               {600, false, true, false}};
+  for (auto c : cases) {
+    g.prefs->DeleteKey("seconds_per_tile");
+    BoardManager* b = g.PlayLevel(5, 700);
+    NameStars(b);
+    b->timer = c.time;
+    b->game_has_been_hinted = c.hinted;
+    b->Win();
+    g.Wait(3);
+    EXPECT_EQ(b->rating, 1 + c.middle + c.right) << c.time;
+    EXPECT_EQ(b->star_middle->sprite, c.middle ? b->full_star : b->empty_star) << c.time;
+    EXPECT_EQ(b->star_right->sprite, c.right ? b->full_star : b->empty_star) << c.time;
+  }
+}
+
+TEST_F(Victory, FromTheWinningMatchOnTheBoardsButtonsAndTilesAreOff) {
+  BoardManager* b = g.PlayLevel(5, 701);
+  NameStars(b);
+  b->target_timer = 60;
+  ASSERT_TRUE(g.ClearBoard());
+  for (eng::GameObject* button : {b->hint_button, b->home_button, b->customize_button})
+    EXPECT_FALSE(button->activeSelf()) << button->name;
+  b->Show_Hint();
+  b->Customize();
+  b->DisplayOptions();
+  EXPECT_FALSE(b->game_has_been_hinted);
+  EXPECT_FALSE(b->is_hinting);
+  EXPECT_FALSE(b->player_can_move);
+  EXPECT_FALSE(b->facing_customize);
+  EXPECT_FALSE(b->gamePaused);
+  g.Wait(3);
+  EXPECT_EQ(b->rating, 3);
+  EXPECT_EQ(b->star_middle->sprite, b->full_star);
+  EXPECT_EQ(doc::Text(g.ReadPlayerData(), "5"), "3");
+
+  // On the daily board a hint after the win costs nothing: the day's tally keeps what was credited.
+  b = g.PlayDaily(5, 701);
+  b->target_timer = 60;
+  g.Frames(1);
+  ASSERT_TRUE(g.ClearBoard());
+  const int credited = b->gameOfTheDayCoins;
+  b->Show_Hint();
+  b->Show_Hint();
+  g.Wait(3);
+  EXPECT_EQ(b->gameOfTheDayCoins, credited);
+  EXPECT_EQ(g.prefs->GetInt("gameoftheday_coins"), credited);
 }
 
 TEST(CoinText, GroupsThousandsWithCommas) {

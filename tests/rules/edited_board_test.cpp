@@ -78,8 +78,11 @@ TEST(EditedBoardTest, PositionsGoColumnByColumnRelativeToFloor0sCorner) {
   EXPECT_EQ(doc["data"], ordered_json::parse("[[[0,0],[0,4],[2,2],[4,0]], [[1,1],[3,1]]]"));
 }
 
-TEST(EditedBoardTest, AnEmptyFloor0IsNeverWritten) {
+TEST(EditedBoardTest, ABoardWithNothingToPlayIsNeverWritten) {
   EXPECT_FALSE(EditedBoardDocument(Grid({}), nullptr).has_value());
+  // One tile alone would leave a document of no tile at all, which no game screen can play.
+  EXPECT_FALSE(EditedBoardDocument(Grid({{0, 5, 4}}), nullptr).has_value());
+  EXPECT_TRUE(EditedBoardDocument(Grid({{0, 5, 4}, {1, 5, 4}}), nullptr).has_value());
 }
 
 TEST(EditedBoardTest, ASaveOverAnOlderOneReplacesTheBoardAndKeepsEverythingElse) {

@@ -3,6 +3,7 @@
 #   run_scenario.sh PROGRAM SCRIPT
 # The script may say, in a comment line:
 #   # args: --landscape --now 2026-03-07T10:00:00     (options for every run)
+#   # env: TZ=JST-9                                   (environment variables for every run)
 #   #--- restart [options]                           (the process ends here and starts again on
 #                                                     the same data folder, with these options too)
 set -euo pipefail
@@ -11,6 +12,7 @@ script=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 common=$(sed -n 's/^# args: *//p' "$script" | head -n 1)
+environment=$(sed -n 's/^# env: *//p' "$script" | head -n 1)
 part=0
 extra=""
 chunk="$data/part.txt"
@@ -30,7 +32,9 @@ run_part() {
     if (( !replaced )); then keep+=("$word"); [[ -n "$value" ]] && keep+=("$value"); fi
     (( i += 1 )); [[ -n "$value" ]] && (( i += 1 ))
   done
-  "$program" --headless --data-dir "$data" --seed 1 "${keep[@]}" "${more[@]}" --script "$chunk"
+  local -a vars=()
+  read -r -a vars <<< "$environment"
+  env "${vars[@]}" "$program" --headless --data-dir "$data" --seed 1 "${keep[@]}" "${more[@]}" --script "$chunk"
 }
 while IFS= read -r line || [[ -n "$line" ]]; do
   if [[ "$line" == "#--- restart"* ]]; then

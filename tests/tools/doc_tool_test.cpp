@@ -111,6 +111,15 @@ TEST_F(DocTool, DecodeIgnoresAnOldTail) {
   const ToolRun decode = Doc({"decode", Path("player_data.json").string()});
   EXPECT_EQ(decode.status, 0) << decode.err;
   EXPECT_NE(decode.out.find("\"coins\": \"2000\""), std::string::npos);
+
+  // However long the tail: only the document is read, from a file or from standard input.
+  fs::resize_file(Path("player_data.json"), (65u << 20));  // zeros, sparse on disk
+  const ToolRun huge = Doc({"decode", Path("player_data.json").string()});
+  EXPECT_EQ(huge.status, 0) << huge.err;
+  EXPECT_EQ(huge.out, decode.out);
+  const ToolRun piped = Doc({"decode", "-"}, ReadFile(Path("player_data.json")));
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out, decode.out);
 }
 
 TEST_F(DocTool, JsonTextAndUrlEscape) {

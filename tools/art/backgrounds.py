@@ -108,10 +108,19 @@ def blue():
     return out.convert('RGB')
 
 
+def editor_blue():
+    """The editor's backdrop: a drafting-table blue, lighter in the middle where the grid lies."""
+    img = felt('#0e2a4e', '#245089', 57)()
+    glow = Image.radial_gradient('L').resize((SIZE, SIZE), Image.BILINEAR).point(lambda v: int(max(0, 150 - v) * 0.22))
+    light = Image.new('RGB', (SIZE, SIZE), (120, 170, 225))
+    return Image.composite(light, img, glow)
+
+
 BACKGROUNDS = {
     'green': felt('#0d4a26', '#2b7a45', 11),
     'red': felt('#4f0c12', '#8f2430', 13),
     'wood': wood,
     'blue': blue,
     'white': marble,
+    'editor_blue': editor_blue,
 }

@@ -39,9 +39,8 @@ std::optional<ordered_json> ReadJsonText(const std::string& input, std::ostream&
 }  // namespace
 
 int Decode(const std::string& file, std::ostream& out, std::ostream& err) {
-  const ReadResult read = ReadInput(file);
-  if (!read.ok()) return Failure(err, read.error);
-  const doc::DecodeResult decoded = doc::DecodeStored(read.bytes);
+  doc::DecodeResult decoded;
+  if (const std::string error = ReadStoredInput(file, &decoded); !error.empty()) return Failure(err, error);
   if (!decoded.ok()) return Failure(err, InputName(file) + ": " + decoded.error);
   // Texts are stored as bytes; bytes that are not UTF-8 are shown as U+FFFD so that the output stays JSON.
   out << decoded.value.dump(2, ' ', false, ordered_json::error_handler_t::replace) << '\n';

@@ -34,13 +34,42 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+int OpenInput(const std::string& path) {
+  return path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+void CloseInput(const std::string& path, int fd) {
+  if (path != "-") ::close(fd);
+}
+
 }  // namespace
+
+std::string ReadStoredInput(const std::string& path, doc::DecodeResult* result) {
+  const std::string name = InputName(path);
+  const int fd = OpenInput(path);
+  if (fd < 0) return SystemError("cannot open", name);
+  int readErrno = 0;
+  *result = doc::DecodeStoredRoot([fd, &readErrno](char* buffer, std::size_t count) -> std::optional<std::size_t> {
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, count);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) {
+        readErrno = errno;
+        return std::nullopt;
+      }
+    }
+  });
+  CloseInput(path, fd);
+  if (result->readFailed) return "cannot read " + name + ": " + std::strerror(readErrno);
+  return {};
+}
 
 ReadResult ReadInput(const std::string& path) {
   ReadResult result;
-  const bool from_stdin = path == "-";
-  const std::string name = from_stdin ? "standard input" : path;
-  const int fd = from_stdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::string name = InputName(path);
+  const int fd = OpenInput(path);
   if (fd < 0) {
     result.error = SystemError("cannot open", name);
     return result;
@@ -60,7 +89,7 @@ ReadResult ReadInput(const std::string& path) {
     }
     result.bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  if (!from_stdin) ::close(fd);
+  CloseInput(path, fd);
   if (!result.ok()) result.bytes.clear();
   return result;
 }

@@ -103,6 +103,23 @@ TEST_F(MixerDevice, PauseHoldsTimeAndUnPauseGoesOn) {
   EXPECT_FALSE(s->isPlaying());
 }
 
+TEST_F(MixerDevice, AGamePauseHoldsWhatPlaysAndLeavesTheGamesOwnPause) {
+  auto* music = Source("Music", "music/lantern_river.ogg");
+  auto* effect = Source("Effect", "sounds/win.wav");
+  music->Play();
+  effect->Play();
+  effect->Pause();
+  engine.SetPaused(PauseReason::WindowFocus, true);
+  EXPECT_FALSE(music->isPlaying());
+  const float held = music->time();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FLOAT_EQ(music->time(), held);
+  engine.SetPaused(PauseReason::WindowFocus, false);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(effect->isPlaying());
+  EXPECT_TRUE(Within(3000ms, [&] { return music->time() > held + 0.05f; }));
+}
+
 TEST_F(MixerDevice, LoopsAndReplaysOnItsOwnChannel) {
   auto* s = Source("board", "sounds/btn.wav");
   s->loop = true;

@@ -187,3 +187,32 @@ TEST(SilentDeviceLifetime, SourcesMayOutliveTheDevice) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// While the game is paused the sounds it was playing hold; one it had paused itself stays paused.
+TEST(SilentDevicePause, PlayingSoundsHoldThroughAPauseAndTheGamesOwnPauseStays) {
+  Engine engine;
+  SilentAudioDevice device{engine};
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "music";
+  clip->length = 10;
+  AudioSource* music = engine.CreateObject("music")->AddComponent<AudioSource>();
+  AudioSource* effect = engine.CreateObject("effect")->AddComponent<AudioSource>();
+  music->clip = effect->clip = clip;
+  music->Play();
+  effect->Play();
+  effect->Pause();
+  engine.Frame(1);
+  engine.SetPaused(PauseReason::WindowFocus, true);
+  EXPECT_FALSE(music->isPlaying());
+  for (int i = 0; i < 30; ++i) engine.Frame(0.1);
+  engine.SetPaused(PauseReason::WindowFocus, false);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_NEAR(music->time(), 1, 1e-4);
+  EXPECT_FALSE(effect->isPlaying());
+}
+
+}  // namespace
+}  // namespace eng

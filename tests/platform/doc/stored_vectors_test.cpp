@@ -1,6 +1,12 @@
 // Byte-exact stored documents, written by hand from the encoding rules.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <random>
+
+#include "platform/doc/decimal_text.h"
 #include "platform/doc/stored_document.h"
 #include "platform/doc/stored_tag.h"
 #include "tests/platform/doc/stored_bytes.h"
@@ -31,7 +37,9 @@ std::vector<Vector> Vectors() {
       {"float", "2.5", Bytes({7, 0, 0, 0x20, 0x40}), "2.5"},
       {"float one tenth", "0.1", Bytes({7, 0xcd, 0xcc, 0xcc, 0x3d}), "0.1"},
       {"float negative zero", "-0", Bytes({7, 0, 0, 0, 0x80}), "-0"},
-      {"float just past int32", "2147483648", Bytes({7, 0, 0, 0, 0x4f}), "2147483648"},
+      {"double just past int32", "2147483648", Bytes({5, 0, 0, 0, 0, 0, 0, 0xe0, 0x41}), "2147483648"},
+      {"float of a whole number", "3000000000", Bytes({7, 0x5e, 0xd0, 0x32, 0x4f}), "3000000000"},
+      {"float of ten digits", "10000000000", Bytes({7, 0xf9, 0x02, 0x15, 0x50}), "10000000000"},
       {"double", "3.14159265358979", Bytes({5, 0x11, 0x2d, 0x44, 0x54, 0xfb, 0x21, 0x09, 0x40}), "3.14159265358979"},
       {"double integer", "2147483649", Bytes({5, 0, 0, 0x20, 0, 0, 0, 0xe0, 0x41}), "2147483649"},
       {"true", "true", Bytes({6, 1}), "true"},
@@ -112,8 +120,12 @@ TEST(StoredVectors, TagChosenFromTheText) {
       {"2.5", Tag::kFloat},
       {"0.1", Tag::kFloat},  // the shortest single-precision text of 0.1f is "0.1"
       {"-0.75", Tag::kFloat},
-      {"1e+10", Tag::kFloat},
-      {"2147483648", Tag::kFloat},  // 2^31 is a float and writes back as all its digits
+      {"3000000000", Tag::kFloat},  // the shortest digits of the float, "3", fill out to the same text
+      {"100000000000000000000", Tag::kFloat},
+      {"0.00001", Tag::kFloat},
+      {"1e+10", Tag::kText},        // numbers are written back without an exponent
+      {"2147483648", Tag::kDouble},  // 2^31 is a float, but its shortest digits write back as "2147483600"
+      {"4294967296", Tag::kDouble},
       {"2147483649", Tag::kDouble},
       {"3.14159265358979", Tag::kDouble},
       {"0.30000000000000004", Tag::kDouble},
@@ -173,6 +185,30 @@ TEST(StoredVectors, ReaderLeniencies) {
     const auto decoded = doc::DecodeStored(c.bytes);
     ASSERT_TRUE(decoded.ok()) << c.name << ": " << decoded.error;
     EXPECT_EQ(decoded.value, c.decoded) << c.name;
+  }
+}
+
+// Any finite float or double, however large or small: its plain text reads back to the same value, has no
+// exponent, and is stored under a numeric tag no wider than its own precision, so it comes back unchanged.
+TEST(StoredVectors, PlainTextsOfEveryMagnitudeReadBackExactly) {
+  std::mt19937_64 random(7);
+  auto check = [](auto value, Tag tag) {
+    const std::string text = doc::PlainDecimalText(value);
+    decltype(value) back{};
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), back);
+    ASSERT_EQ(parsed.ptr, text.data() + text.size()) << text;
+    EXPECT_EQ(back, value) << text;
+    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+    // A double that is also exactly a float may go under the narrower tag.
+    const Tag chosen = doc::ChooseTag(text);
+    EXPECT_TRUE(chosen == tag || chosen == Tag::kInt32 || chosen == Tag::kFloat) << text;
+    EXPECT_EQ(doc::DecodeStored(doc::EncodeStored(text).bytes).value, text);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (std::isfinite(f) && !(f == 0 && std::signbit(f))) check(f, Tag::kFloat);
+    const double d = std::bit_cast<double>(random());
+    if (std::isfinite(d) && !(d == 0 && std::signbit(d))) check(d, Tag::kDouble);
   }
 }
 

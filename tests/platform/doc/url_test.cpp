@@ -45,18 +45,40 @@ TEST(UrlEscape, Texts) {
             "%7b%22total%22%3a%222%22%2c+%22items%22%3a%5b+%222%22+%5d%7d");
 }
 
-TEST(Query, PathKeysAndValues) {
+TEST(Query, ValuesAreEscapedUnlessNamedUnescaped) {
   EXPECT_EQ(doc::Query("/mahjong/getcommunityboards.php", {{"cat", "latest"}}),
             "/mahjong/getcommunityboards.php?cat=latest");
-  const std::string message = doc::UrlEscape("Hi & bye");
-  EXPECT_EQ(doc::Query("/msg/sendmessage.php", {{"device_id", "a1b2"}, {"msg", message}}),
+  EXPECT_EQ(doc::Query("/msg/sendmessage.php", {{"device_id", doc::Unescaped("a1b2")}, {"msg", "Hi & bye"}}),
             "/msg/sendmessage.php?device_id=a1b2&msg=Hi+%26+bye");
-  // Values go in as given: escaping is the caller's job.
-  EXPECT_EQ(doc::Query("/p", {{"k", "a&b=c"}}), "/p?k=a&b=c");
+  // No value can add a parameter or end the address.
+  EXPECT_EQ(doc::Query("/p", {{"k", "a&b=c#d"}}), "/p?k=a%26b%3dc%23d");
+  EXPECT_EQ(doc::Query("whatsapp://send", {{"text", "Play! http://x/s.php"}}),
+            "whatsapp://send?text=Play%21+http%3a%2f%2fx%2fs.php");
   EXPECT_EQ(doc::Query("/p", {}), "/p");
 
-  const std::vector<doc::QueryParam> params = {{"id", "17"}, {"x", ""}};
+  const std::vector<doc::QueryParam> params = {{"id", doc::Unescaped("17")}, {"x", ""}};
   EXPECT_EQ(doc::Query("/mahjong/downloadmahjong.php", params), "/mahjong/downloadmahjong.php?id=17&x=");
+}
+
+// An identifier goes as it is, as the service expects; only bytes that would end or split it are escaped.
+TEST(Query, AnUnescapedIdentifierStaysOneValue) {
+  struct Case {
+    const char* id;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"5f0c2a9e-77b1", "5f0c2a9e-77b1"},
+      {"a/b:c@d,e", "a/b:c@d,e"},  // left as they are: they split nothing
+      {"1&msg=spoof", "1%26msg=spoof"},
+      {"1#frag", "1%23frag"},
+      {"1 2+3%41", "1+2%2b3%2541"},
+      {"1\r\nHost: x", "1%0d%0aHost:+x"},
+      {"é", "%c3%a9"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(doc::Query("/msg/getanswer.php", {{"device_id", doc::Unescaped(c.id)}}),
+              std::string("/msg/getanswer.php?device_id=") + c.sent)
+        << c.id;
 }
 
 }  // namespace

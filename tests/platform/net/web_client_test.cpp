@@ -174,6 +174,30 @@ TEST_F(WebClientTest, AnUntrustedCertificateIsRefused) {
   EXPECT_NE(plain->error(), "");
 }
 
+// Once a request is secure it stays so: an https address may redirect to https, never to plain http.
+TEST_F(WebClientTest, ASecureRequestIsNeverRedirectedToPlainHttp) {
+  const TestServer::Tls tls{TESSELANE_TEST_DIR "/untrusted_test_cert.pem", TESSELANE_TEST_DIR "/untrusted_test_key.pem"};
+  TestServer secure(tls);
+  ASSERT_TRUE(secure.ok());
+  net::WebClientOptions options;
+  options.trustedCertificates = tls.certificateFile;  // this test's own authority
+  WebClient client(options);
+  auto fetch = [&](const std::string& url) {
+    auto request = client.Get(url);
+    EXPECT_TRUE(PollUntil(client, [&] { return request->done(); })) << url;
+    return request;
+  };
+
+  EXPECT_EQ(fetch(secure.Url("/redirect/2"))->text(), "arrived");
+  auto toPlain = fetch(secure.Url("/redirect-to?to=") + server_.Url("/text"));
+  EXPECT_EQ(toPlain->error(), "a secure address redirected to one that is not secure");
+  EXPECT_EQ(toPlain->text(), "");
+  // A plain request may still go on to a secure address.
+  auto toSecure = fetch(server_.Url("/redirect-to?to=") + secure.Url("/text"));
+  EXPECT_EQ(toSecure->error(), "");
+  EXPECT_EQ(toSecure->text(), "hello, world");
+}
+
 class RunningRequestTest : public WebClientTest {
  protected:
   // A request the server holds, once it has reached the server.

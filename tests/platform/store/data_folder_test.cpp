@@ -1,7 +1,10 @@
 #include "platform/store/data_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "tests/platform/store/file_size_limit.h"
 #include "tests/platform/store/temp_folder.h"
 
 namespace {
@@ -105,6 +109,81 @@ TEST_F(DataFolderTest, FoldersAndOversizedFilesAreNotRead) {
   std::filesystem::resize_file(huge, DataFolder::kMaxReadBytes + 1);  // sparse: no real disk use
   EXPECT_TRUE(folder_.Exists("/player_data.json"));
   EXPECT_EQ(folder_.ReadAll("/player_data.json"), std::nullopt);
+}
+
+// The old file is replaced, never written over: a second name for it (a hard link, or a reader that has it
+// open) still sees the old bytes whole.
+TEST_F(DataFolderTest, AWriteReplacesTheFileInsteadOfWritingIntoIt) {
+  ASSERT_TRUE(folder_.WriteAll("/player_data.json", "old bytes, longer than the new ones"));
+  std::filesystem::create_hard_link(rootPath_ / "player_data.json", rootPath_ / "link");
+  ASSERT_TRUE(folder_.WriteAll("/player_data.json", "new"));
+  EXPECT_EQ(folder_.ReadAll("/player_data.json"), "new");
+  EXPECT_EQ(folder_.ReadAll("/link"), "old bytes, longer than the new ones");
+}
+
+TEST_F(DataFolderTest, AWriteCutOffPartWayLeavesTheOldFileWhole) {
+  const std::string old(3000, 'o');
+  ASSERT_TRUE(folder_.WriteAll("/player_data.json", old));
+  std::string error;
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(folder_.WriteAll("/player_data.json", std::string(10000, 'n'), &error));
+  }
+  EXPECT_NE(error, "");
+  EXPECT_EQ(folder_.ReadAll("/player_data.json"), old);
+  EXPECT_EQ(FileNames(rootPath_), std::set<std::string>{"player_data.json"});  // no temporary file left
+}
+
+TEST_F(DataFolderTest, StaleTemporaryFilesAreRemovedAndHeldOnesKept) {
+  ASSERT_TRUE(folder_.WriteAll("/player_data.json", "doc"));
+  const char* stale[] = {".player_data.json.tmp-Ab12Cd", ".messages.json.tmp-000000"};
+  const char* kept[] = {"tmp-Ab12Cd", ".player_data.json.tmp-Ab12", "player_data.json.tmp-Ab12Cd",
+                        ".player_data.json.tmp-Ab12C!", "settings.sqlite", ".tmp-Ab12Cd"};
+  for (const char* name : stale) std::ofstream(rootPath_ / name) << "half a write";
+  for (const char* name : kept) std::ofstream(rootPath_ / name) << "other";
+  // A write under way in another process holds its temporary file.
+  const auto busy = rootPath_ / ".mymahjong_1.json.tmp-Zz9Yy8";
+  std::ofstream(busy) << "being written";
+  const int writer = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+  EXPECT_EQ(folder_.RemoveStaleTemporaries(), 2);
+  for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(rootPath_ / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(rootPath_ / name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(busy));
+  EXPECT_EQ(folder_.ReadAll("/player_data.json"), "doc");
+  ::close(writer);
+  EXPECT_EQ(folder_.RemoveStaleTemporaries(), 1);  // its writer is gone
+  EXPECT_EQ(DataFolder(temp_.path() / "missing").RemoveStaleTemporaries(), 0);
+}
+
+// A document is read as far as its root goes: a tail of any length after it costs nothing and is not a reason
+// to refuse the file; a root past the limit is refused as a damaged document, not taken for a missing file.
+TEST_F(DataFolderTest, StoredDocumentsAreReadUpToTheEndOfTheirRoot) {
+  EXPECT_FALSE(folder_.ReadStored("/player_data.json"));
+  const auto doc = doc::ordered_json::parse(R"({"level":"7","coins":"2000","data":[]})");
+  ASSERT_TRUE(folder_.WriteAll("/player_data.json", doc::EncodeStored(doc).bytes));
+  std::filesystem::resize_file(rootPath_ / "player_data.json", doc::kMaxStoredRootBytes + (1u << 20));  // zeros
+  auto read = folder_.ReadStored("/player_data.json");
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->ok()) << read->error;
+  EXPECT_EQ(read->value, doc);
+
+  // A text node that claims more bytes than the limit allows.
+  std::string huge = {3, char(0x80), char(0x80), char(0x80), char(0x40)};  // 128 MiB
+  ASSERT_TRUE(folder_.WriteAll("/messages.json", huge));
+  std::filesystem::resize_file(rootPath_ / "messages.json", doc::kMaxStoredRootBytes + 16);
+  read = folder_.ReadStored("/messages.json");
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(read->ok());
+  EXPECT_NE(read->error.find("larger than 64 MiB"), std::string::npos) << read->error;
+
+  ASSERT_TRUE(folder_.WriteAll("/short.json", std::string{2, 5, 0, 0, 0}));  // an object cut short
+  read = folder_.ReadStored("/short.json");
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->truncated);
+  EXPECT_EQ(read->value, nullptr);
 }
 
 TEST_F(DataFolderTest, MoveAsideRenamesWithATimestampAndKeepsEarlierCopies) {

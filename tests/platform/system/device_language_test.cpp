@@ -20,16 +20,17 @@ TEST(DeviceLanguage, LocaleTextToTheGamesLanguageName) {
       {"cs_CZ", "Czech"},             {"el_GR", "Greek"},             {"tr_TR", "Turkish"},
       {"id_ID", "Indonesian"},        {"in_ID", "Indonesian"},        {"ja_JP.eucJP", "Japanese"},
       {"ko_KR", "Korean"},            {"ru_RU.KOI8-R", "Russian"},    {"th_TH", "Thai"},
-      {"ar_EG.UTF-8", "Arabic"},      {"ms_MY", "Malay"},             {"nl_NL", "Dutch"},
+      {"ar_EG.UTF-8", "Arabic"},      {"ms_MY", "Unknown"},             {"nl_NL", "Dutch"},
       {"sv_SE", "Swedish"},           {"nb_NO", "Norwegian"},         {"uk_UA", "Ukrainian"},
       {"he_IL", "Hebrew"},            {"iw_IL", "Hebrew"},            {"vi_VN", "Vietnamese"},
       {"FR_fr.utf8", "French"},       {"fr-CA", "French"},            {"fr_FR:en_GB", "French"},
       {"zh_CN.UTF-8", "ChineseSimplified"}, {"zh_SG", "ChineseSimplified"}, {"zh-Hans", "ChineseSimplified"},
       {"zh_TW.Big5", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"},
-      {"zh-Hant-CN", "ChineseTraditional"}, {"zh", "Chinese"},        {"zh.UTF-8", "Chinese"},
+      {"zh-Hant-CN", "ChineseTraditional"}, {"zh", "ChineseSimplified"}, {"zh.UTF-8", "ChineseSimplified"},
+      {"zh_US", "ChineseSimplified"}, {"zh_MO", "ChineseTraditional"},
       {"sh", "SerboCroatian"},        {"hr_HR", "SerboCroatian"},     {"sr_RS@latin", "SerboCroatian"},
-      {"bs_BA", "SerboCroatian"},     {"C", "Unknown"},               {"C.UTF-8", "Unknown"},
-      {"POSIX", "Unknown"},           {"", "Unknown"},                {"xx_YY", "Unknown"},
+      {"bs_BA", "SerboCroatian"},     {"C", "English"},               {"C.UTF-8", "English"},
+      {"POSIX", "English"},           {"", "English"},                {"xx_YY", "Unknown"},
       {"_US", "Unknown"},             {"@euro", "Unknown"},           {"english", "Unknown"},
   };
   for (const auto& c : cases) EXPECT_EQ(LanguageNameFromLocale(c.locale), c.name) << '"' << c.locale << '"';
@@ -56,7 +57,7 @@ class LocaleEnvironment : public ::testing::Test {
 };
 
 TEST_F(LocaleEnvironment, LcAllThenLcMessagesThenLang) {
-  EXPECT_EQ(DeviceLanguageName(), "Unknown");
+  EXPECT_EQ(DeviceLanguageName(), "English");  // no locale: the POSIX one
   ::setenv("LANG", "de_DE.UTF-8", 1);
   EXPECT_EQ(DeviceLanguageName(), "German");
   ::setenv("LC_MESSAGES", "ja_JP.UTF-8", 1);
@@ -65,7 +66,7 @@ TEST_F(LocaleEnvironment, LcAllThenLcMessagesThenLang) {
   EXPECT_EQ(DeviceLanguageName(), "Japanese");
   ::setenv("LC_ALL", "C", 1);
   EXPECT_EQ(MessagesLocaleFromEnvironment(), "C");
-  EXPECT_EQ(DeviceLanguageName(), "Unknown");
+  EXPECT_EQ(DeviceLanguageName(), "English");
 }
 
 }  // namespace

@@ -2,11 +2,10 @@
 // exact advances belong to the font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
-#include "platform/text/char_class.h"
 #include "platform/text/sdl_text_system.h"
-#include "platform/text/utf8.h"
 
 namespace eng {
 namespace {
@@ -126,22 +125,29 @@ TEST_F(TextLayoutTest, CjkWrapsBetweenCharactersButNotBeforeClosingMarks) {
   EXPECT_EQ(Lines("레벨달성축하", 3.5f * em), (std::vector<std::string>{"레벨달", "성축하"}));
 }
 
-TEST_F(TextLayoutTest, ThaiBreaksAtSpacesThenBetweenClusters) {
+TEST_F(TextLayoutTest, ThaiBreaksBetweenWords) {
   const std::string a = "สวัสดีครับ", b = "ยินดีด้วย";
   EXPECT_EQ(Lines(a + " " + b, Width(a) + 2), (std::vector<std::string>{a, b}));
-  // A Thai word wider than the line: no line opens with a mark or ends with a leading vowel.
-  const std::string word = "เล่นได้ดีมากที่นี่กุ้งผัดน้ำปลา";
-  const auto lines = Lines(word, Width(word) / 3);
-  ASSERT_GE(lines.size(), 3u);
-  std::string joined;
-  for (const auto& l : lines) {
-    const auto cps = text::DecodeUtf8(l);
-    ASSERT_FALSE(cps.empty());
-    EXPECT_FALSE(text::IsMark(cps.front())) << l;
-    EXPECT_FALSE(text::IsThaiLeadingVowel(cps.back())) << l;
-    joined += l;
+  // Thai writes no spaces between words; a line still ends only where a word does.
+  const std::vector<std::string> words = {"เล่น", "ได้", "ดี", "มาก", "ที่", "นี่", "กุ้ง", "ผัด", "น้ำปลา"};
+  std::string phrase;
+  std::vector<size_t> wordEnds;
+  for (const auto& w : words) wordEnds.push_back((phrase += w).size());
+  for (float width : {Width("เล่นได้ดีมา"), Width(phrase) / 3, Width("น้ำปลา") + 1}) {
+    SCOPED_TRACE(width);
+    const auto lines = Lines(phrase, width);
+    ASSERT_GE(lines.size(), 2u);
+    size_t at = 0;
+    for (const auto& l : lines) {
+      at += l.size();
+      EXPECT_NE(std::find(wordEnds.begin(), wordEnds.end(), at), wordEnds.end()) << "cut inside a word: " << l;
+    }
+    EXPECT_EQ(at, phrase.size());
   }
-  EXPECT_EQ(joined, word);
+  EXPECT_EQ(Lines(phrase, Width("เล่นได้ดีมา")).front(), "เล่นได้ดี");
+  // A word wider than the line is cut between letters with their marks, never right after a
+  // vowel written before its consonant.
+  EXPECT_EQ(Lines("เล่น", 1), (std::vector<std::string>{"เล่", "น"}));
 }
 
 TEST_F(TextLayoutTest, ShapedArabicFillsLinesFromTheRight) {
@@ -154,6 +160,20 @@ TEST_F(TextLayoutTest, ShapedArabicFillsLinesFromTheRight) {
   std::string rejoined;  // read bottom line first, each to the left of the one above
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) rejoined += (rejoined.empty() ? "" : " ") + *it;
   EXPECT_EQ(rejoined, visual);
+}
+
+// Arabic and Thai have no italic face: SDL_ttf slants them, and each word measured alone pays for
+// the slant. A line as wide as the whole text still holds all of it, filled from either end.
+TEST_F(TextLayoutTest, ASlantedLineHoldsWhatFitsAsAWhole) {
+  for (const std::string& text : {ShapeArabic("فيديو قصير يضاعف عملاتك ثلاث مرات!", true, true),
+                                  std::string("ดูวิดีโอสั้น ๆ รับเหรียญสามเท่า ขอบคุณที่แชร์")}) {
+    SCOPED_TRACE(text);
+    TextLayoutRequest r = Request(text, 0, 24);
+    r.fontSize = 12;
+    r.style = FontStyle::Italic;
+    r.width = system_.Inspect(r).preferredWidth + 1;
+    EXPECT_EQ(system_.Inspect(r).lines.size(), 1u);
+  }
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheInk) {

@@ -1,0 +1,53 @@
+#include "server/admin_commands.h"
+
+#include <algorithm>
+#include <ctime>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "server/support_rules.h"
+
+namespace server {
+
+int MigrateCommand(Storage& storage, std::ostream& out, std::ostream&) {
+  int before = storage.SchemaVersion();
+  int after = storage.Migrate();
+  out << "schema version " << after;
+  if (after != before) out << " (was " << before << ")";
+  out << "\n";
+  return 0;
+}
+
+int AnswerCommand(Storage& storage, SupportAnswer answer, std::ostream& out, std::ostream& err) {
+  answer.createdAt = static_cast<std::int64_t>(std::time(nullptr));
+  if (std::string why = CheckAnswer(answer); !why.empty()) {
+    err << "tesselane-server answer: " << why << "\n";
+    return 2;
+  }
+  storage.Migrate();
+  out << "queued answer " << storage.QueueAnswer(answer) << " for " << answer.deviceId << "\n";
+  return 0;
+}
+
+int ThreadCommand(Storage& storage, const std::string& deviceId, std::ostream& out, std::ostream& err) {
+  if (!IsDeviceId(deviceId)) {
+    err << "tesselane-server thread: not a device identifier the game makes\n";
+    return 2;
+  }
+  storage.Migrate();
+  std::vector<std::pair<std::int64_t, nlohmann::json>> lines;
+  for (const SupportMessage& m : storage.Messages(deviceId))
+    lines.push_back({m.createdAt, {{"from", "player"}, {"at", m.createdAt}, {"msg", m.text}}});
+  for (const SupportAnswer& a : storage.Answers(deviceId)) {
+    nlohmann::json j{{"from", "staff"}, {"at", a.createdAt}, {"sender", a.sender}, {"msg", a.text},
+                     {"coins", a.coins}, {"level", a.level},   {"no_ads", a.noAds},   {"rate", a.rate}};
+    j["delivered"] = a.deliveredAt ? nlohmann::json(*a.deliveredAt) : nlohmann::json(nullptr);
+    lines.push_back({a.createdAt, std::move(j)});
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [at, line] : lines) out << line.dump() << "\n";
+  return 0;
+}
+
+}  // namespace server

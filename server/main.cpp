@@ -1,0 +1,93 @@
+// tesselane-server: the game's web service (community boards, support messages, the privacy and terms pages).
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "platform/res/resources.h"
+#include "platform/store/data_folder.h"
+#include "server/admin_commands.h"
+#include "server/serve.h"
+
+namespace {
+
+std::string DefaultDataDir() {
+  auto root = store::DefaultDataRoot("tesselane-server");
+  return root ? root->string() : std::string("tesselane-server-data");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{
+      "tesselane-server: the web service of Tesselane and Dunmere. Without a command it serves the game's requests\n"
+      "(community boards, support messages, /privacy.php, /eula.php, /health) until SIGTERM."};
+  cli.fallthrough();
+  server::ServeOptions serve;
+  serve.dataDir = DefaultDataDir();
+  serve.assetDir = eng::Resources::DefaultAssetDir();
+  cli.add_option("--data-dir", serve.dataDir, "Folder of the SQLite database and anything else kept on this machine")
+      ->capture_default_str();
+  cli.add_option("--db", serve.db,
+                 "Storage: sqlite:PATH, or postgresql://USER@HOST:PORT/DB for several processes sharing one database "
+                 "(default: the SQLite file in --data-dir)");
+  cli.add_option("--listen", serve.listen, "Address and port to listen on (HOST:PORT, [IPv6]:PORT; port 0: any free one)")
+      ->capture_default_str();
+  cli.add_option("--public-url", serve.publicUrl,
+                 "Address players reach the service at, written into picture addresses (default: the one listened on)");
+  cli.add_option("--cert", serve.certFile, "TLS certificate chain (PEM); with --key, the service speaks HTTPS")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--key", serve.keyFile, "TLS private key (PEM)")->check(CLI::ExistingFile);
+  cli.add_option("--threads", serve.threads, "Request threads (each open connection holds one while it lasts)")
+      ->check(CLI::Range(1, 4096))
+      ->capture_default_str();
+  cli.add_option("--timeout", serve.timeoutSeconds, "Seconds allowed to read a request or write an answer")
+      ->check(CLI::Range(1, 600))
+      ->capture_default_str();
+  cli.add_option("--keep-alive", serve.keepAliveSeconds,
+                 "Seconds an idle connection is kept open (a stop waits at most this long for idle clients)")
+      ->check(CLI::Range(1, 600))
+      ->capture_default_str();
+  cli.add_option("--assets", serve.assetDir, "Folder of the game's shipped data (tile pictures, seed boards)")
+      ->capture_default_str();
+  cli.add_option("--seed", serve.seedFile,
+                 "Boards stored on the first start with an empty database (default: community_seed.json in --assets; "
+                 "none: no seeding)");
+  cli.add_option("--saves-per-hour", serve.savesPerHour, "Board saves allowed per client address and hour (0: no limit)")
+      ->check(CLI::Range(0, 1000000))
+      ->capture_default_str();
+  cli.add_option("--messages-per-hour", serve.messagesPerHour,
+                 "Support messages allowed per client address and hour (0: no limit)")
+      ->check(CLI::Range(0, 1000000))
+      ->capture_default_str();
+  cli.add_option("--trusted-proxy", serve.trustedProxies,
+                 "Address of a load balancer whose X-Forwarded-For header names the client (repeatable)");
+  cli.add_option("--access-log", serve.accessLog, "Where the one-line-per-request log goes: -, off or a file")
+      ->capture_default_str();
+
+  auto* migrate = cli.add_subcommand("migrate", "Apply the schema migrations the database lacks, then exit");
+  server::SupportAnswer answer;
+  answer.sender = "staff";
+  auto* answerCmd = cli.add_subcommand("answer", "Queue an answer for a device; the game fetches it at its next start");
+  answerCmd->add_option("--device", answer.deviceId, "The device identifier the player's messages carry")->required();
+  answerCmd->add_option("--msg", answer.text, "The answer's text");
+  answerCmd->add_option("--coins", answer.coins, "Coins granted")->check(CLI::Range(0, 1000000000));
+  answerCmd->add_option("--level", answer.level, "Highest level unlocked (0: none)")->check(CLI::Range(0, 1000000000));
+  answerCmd->add_flag("--no-ads", answer.noAds, "Turn ads off for good");
+  answerCmd->add_flag("--rate", answer.rate, "Add the rate button to the thread");
+  answerCmd->add_option("--sender", answer.sender, "Who answers")->capture_default_str();
+  std::string threadDevice;
+  auto* threadCmd = cli.add_subcommand("thread", "Print a device's messages and answers, one JSON object a line");
+  threadCmd->add_option("--device", threadDevice, "The device identifier")->required();
+  cli.require_subcommand(0, 1);
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!*migrate && !*answerCmd && !*threadCmd) return server::Serve(serve);
+  try {
+    auto storage = server::OpenStorage(serve.db, serve.dataDir);
+    if (*migrate) return server::MigrateCommand(*storage, std::cout, std::cerr);
+    if (*answerCmd) return server::AnswerCommand(*storage, answer, std::cout, std::cerr);
+    return server::ThreadCommand(*storage, threadDevice, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "tesselane-server: " << e.what() << "\n";
+    return 1;
+  }
+}

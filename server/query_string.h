@@ -1,0 +1,15 @@
+#pragma once
+// Values of a request's query string, read from the request target exactly: a value is everything after the
+// first "=" of its pair ("id=1=1" has the value "1=1"), "+" is a space, "%XX" the byte XX, and a "%" without two
+// hexadecimal digits after it stays as it is. When a key comes twice, the first one counts.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+std::optional<std::string> QueryValue(std::string_view target, std::string_view key);
+
+std::string PercentDecoded(std::string_view text);
+
+}  // namespace server

@@ -1,0 +1,118 @@
+#pragma once
+// Everything the service keeps, behind one interface with two backends: SQLite (one file, the default) and
+// PostgreSQL (shared by several server processes). A process keeps nothing of its own between requests, so any
+// number of them can serve one PostgreSQL database.
+//
+// Every method is safe to call from many request threads at once. Failures of the database itself (a lost
+// connection, a full disk) throw StorageError; the caller answers 503 and nothing half-done is left behind,
+// because every change is one transaction.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class BoardOrder { MostPlayed, Newest };
+
+struct BoardSummary {
+  std::int64_t id = 0;
+  std::int64_t played = 0;
+};
+
+struct NewBoard {
+  std::string document;  // the checked layout document, JSON text
+  std::string thumbnailPng;
+  int tiles = 0;
+  std::string origin = "player";  // "player" or "seed"
+  std::int64_t createdAt = 0;     // seconds since 1970
+};
+
+struct SupportMessage {
+  std::int64_t id = 0;
+  std::string deviceId;
+  std::string text;
+  std::int64_t createdAt = 0;
+};
+
+// An answer the staff queued for a device. It is handed out once, oldest first, and marked delivered then.
+struct SupportAnswer {
+  std::int64_t id = 0;
+  std::string deviceId;
+  std::string sender;  // who answered (a staff account, or "staff" for scripts)
+  std::string text;
+  int coins = 0;
+  int level = 0;
+  bool noAds = false;
+  bool rate = false;
+  std::int64_t createdAt = 0;
+  std::optional<std::int64_t> deliveredAt;
+};
+
+// A token bucket: `burst` requests at once, refilled at `burst` per `windowSeconds`.
+struct RateLimit {
+  int burst = 0;  // 0: no limit
+  double windowSeconds = 3600;
+};
+
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  // "sqlite" or "postgresql".
+  virtual std::string backend() const = 0;
+  // Where the data lives, for people: a file path or the database address without its password.
+  virtual std::string location() const = 0;
+
+  // Applies the numbered migrations the database does not have yet (all in one transaction, one process at a
+  // time) and returns the schema version. Throws when the database is newer than this program.
+  virtual int Migrate() = 0;
+  virtual int SchemaVersion() = 0;
+  // A cheap round trip to the database.
+  virtual void Ping() = 0;
+
+  // Boards.
+  virtual std::int64_t SaveBoard(const NewBoard& board) = 0;
+  virtual std::vector<BoardSummary> ListBoards(BoardOrder order, int limit) = 0;
+  // The stored document, counting one more play; nullopt for an unknown id.
+  virtual std::optional<std::string> PlayBoard(std::int64_t id) = 0;
+  virtual std::optional<std::string> Thumbnail(std::int64_t id) = 0;
+  virtual std::int64_t CountBoards() = 0;
+  // Stores the boards when the database has never held any and was never seeded; the number stored. Safe when
+  // several processes start at once: one of them seeds.
+  virtual int SeedIfEmpty(const std::vector<NewBoard>& boards) = 0;
+  // Whether a seeding has happened (so that the seed boards need not be drawn at every start).
+  virtual bool WasSeeded() = 0;
+
+  // Support threads.
+  virtual std::int64_t AddMessage(std::string_view deviceId, std::string_view text, std::int64_t at) = 0;
+  virtual std::vector<SupportMessage> Messages(std::string_view deviceId) = 0;
+  virtual std::int64_t QueueAnswer(const SupportAnswer& answer) = 0;
+  // The oldest answer not yet delivered to the device, marked delivered at `at`; nullopt when none waits.
+  virtual std::optional<SupportAnswer> DeliverNextAnswer(std::string_view deviceId, std::int64_t at) = 0;
+  virtual std::vector<SupportAnswer> Answers(std::string_view deviceId) = 0;
+
+  // Takes one request from the bucket of (address, action); false when it is empty. Kept in the database so
+  // that every process behind a load balancer counts against the same bucket.
+  virtual bool TakeToken(std::string_view address, std::string_view action, const RateLimit& limit, double now) = 0;
+  // Deletes the buckets last used before `before` (they would be full again); the service calls it every few
+  // minutes, so that no network address is kept longer than its limit needs.
+  virtual void ForgetIdleBuckets(double before) = 0;
+};
+
+// Opens the storage a --db value names: "sqlite:PATH", "postgresql://..." (or "postgres://..."), or empty for
+// the SQLite file in dataDir. Throws StorageError with a message for people when it cannot.
+std::unique_ptr<Storage> OpenStorage(const std::string& url, const std::string& dataDir);
+
+// The address with any password replaced by "***", for logs and messages.
+std::string RedactedDatabaseUrl(const std::string& url);
+
+}  // namespace server

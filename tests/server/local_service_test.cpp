@@ -1,0 +1,57 @@
+// `make run`'s local service: started only when nothing answers on this machine's loopback, stopped with the game.
+#include "app/local_service.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "server_under_test.h"
+
+namespace {
+
+TEST(LocalServiceTest, OnlyPlainHttpOnLoopbackIsOurs) {
+  struct Case {
+    const char* url;
+    bool ours;
+    int port;
+  };
+  for (const Case& c : std::vector<Case>{{"http://127.0.0.1:8780", true, 8780},
+                                         {"http://localhost", true, 80},
+                                         {"http://[::1]:9000/", true, 9000},
+                                         {"https://127.0.0.1:8780", false, 0},
+                                         {"http://example.com:8780", false, 0},
+                                         {"http://127.0.0.1:8780/api", false, 0},
+                                         {"http://127.0.0.1:99999", false, 0},
+                                         {"http://127.0.0.1:80a", false, 0}}) {
+    auto a = app::ParseLoopbackAddress(c.url);
+    EXPECT_EQ(a.has_value(), c.ours) << c.url;
+    if (a) {
+      EXPECT_EQ(a->port, c.port) << c.url;
+    }
+  }
+}
+
+TEST(LocalServiceTest, StartsWhenNothingAnswersAndStopsWithTheGame) {
+  TempDir player;
+  const std::string url = "http://127.0.0.1:" + std::to_string(FreePort());
+  std::ostringstream log;
+  {
+    auto local = app::LocalService::StartIfNeeded(TESSELANE_SERVER, url, player.path(), log);
+    ASSERT_TRUE(local) << log.str();
+    EXPECT_TRUE(app::SomethingAnswers(url));
+    EXPECT_TRUE(std::filesystem::exists(player.path() / "server" / "tesselane-server.sqlite"));
+    // A second game finds it answering and starts nothing.
+    std::ostringstream quiet;
+    EXPECT_FALSE(app::LocalService::StartIfNeeded(TESSELANE_SERVER, url, player.path(), quiet));
+  }
+  EXPECT_FALSE(app::SomethingAnswers(url));
+}
+
+TEST(LocalServiceTest, AnAddressElsewhereIsLeftAlone) {
+  TempDir player;
+  std::ostringstream log;
+  EXPECT_FALSE(app::LocalService::StartIfNeeded(TESSELANE_SERVER, "https://127.0.0.1:1", player.path(), log));
+  EXPECT_FALSE(std::filesystem::exists(player.path() / "server"));
+}
+
+}  // namespace
