@@ -53,9 +53,9 @@ void BuildBaseScene(Engine& e, bool portrait) {
   board->cash_sound = LoadSound(e, "cash");
   AddLevelAssets(*board, res, portrait);
 
+  // Only the style the board shows is read, when it is first needed.
   board->loadPictureSet = [&res](const std::string& style) { return LoadPictureSet(res, style); };
-  board->sprite_obj_classic = LoadPictureSet(res, "classic");
-  board->base_tile_model = TileTemplate(res, board->sprite_obj_classic);
+  board->base_tile_model = TileTemplate(res);
 
   // The camera rig looks down at the table; the board camera draws over the background camera.
   GameObject* rig = e.CreateObject("CameraRig");
@@ -91,13 +91,9 @@ void BuildBaseScene(Engine& e, bool portrait) {
   // plane's x by the view's height and its z by the view's width.
   eng::Quat flat = eng::Quat::AngleAxis(-90, {1, 0, 0});
   table->transform().setLocalRotation(portrait ? flat : flat * eng::Quat::AngleAxis(90, {0, 1, 0}));
-  auto* mesh = table->AddComponent<MeshRenderer>();
-  camCtl->green = res.Picture("backgrounds/green.png");
-  camCtl->red = res.Picture("backgrounds/red.png");
-  camCtl->wood = res.Picture("backgrounds/wood.png");
-  camCtl->white = res.Picture("backgrounds/white.png");
-  camCtl->blue = res.Picture("backgrounds/blue.png");
-  mesh->material->mainTexture = camCtl->green;
+  table->AddComponent<MeshRenderer>();
+  // Only the background shown is read, when the camera first puts it on the table.
+  camCtl->loadBackground = [&res](const std::string& name) { return res.Picture("backgrounds/" + name + ".png"); };
   camCtl->background = table;
 
   // The screen's UI.

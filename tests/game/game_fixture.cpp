@@ -28,6 +28,7 @@ GameFixture::GameFixture(bool portrait, bool ownLevels)
                                               assets / "languages");
   }
   data = std::make_unique<store::DataFolder>(dir);
+  res.DecodeWhenDrawn(true);  // as the game's own host has it
   build.portrait = portrait;
   opener.open = [this](const std::string& url) {
     opened.push_back(url);
