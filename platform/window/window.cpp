@@ -59,7 +59,12 @@ bool Window::Open(std::string* error) {
     renderer_ = SDL_CreateRenderer(window_, -1, accel);
     if (!renderer_ && options_.vsync) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    // Drawn into the window's own surface: without this SDL would put an OpenGL context behind that surface,
+    // which is what the software renderer was chosen to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) return fail("cannot draw into the window");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);

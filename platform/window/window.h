@@ -21,7 +21,7 @@ struct WindowOptions {
   int width = 360, height = 640;  // portrait; the landscape build asks for 640 × 360
   bool resizable = true;
   bool vsync = true;
-  bool software = false;  // skip the accelerated renderer
+  bool software = false;  // skip the accelerated renderer (see HasGraphicsDevice)
   double framesPerSecond = 60;
   // Where it opens (the last run's place, say); no position: centred. Fitted to the displays first.
   std::optional<int> x, y;
