@@ -181,6 +181,8 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void PlayMyMahjong(int game_id);
   // The own board's file is there but cannot be read as a board (its entry shows it damaged).
   bool MyBoardDamaged(int game_id) const;
+  // A one-line notice at the top of the menu, for a few seconds.
+  void ShowNotice(const std::string& message) { StartCoroutine(ShowMenuMessage(message), "ShowMenuMessage"); }
   void ChoseCommunityCat(const std::string& category);
   void Play_Sound(const std::string& sound);
   void Set_text_balance(int amount);
