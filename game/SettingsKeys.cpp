@@ -28,6 +28,11 @@ std::span<const KeyInfo> AllKeys() {
       {gdprconsent.name, Type::Int},
       {install_date.name, Type::Text},
       {player_id.name, Type::Text},
+      {audienceid.name, Type::Text},
+      {fb_emerald.name, Type::Text},
+      {testnotification.name, Type::Int},
+      {registered_abtest.name, Type::Text},
+      {abtest_hasuads.name, Type::Int},
       {server_url.name, Type::Text},
   };
   return kKeys;

@@ -27,6 +27,8 @@ void UiSystem::Focus(InputField* field) {
 
 void UiSystem::Unfocus() {
   if (!focused_) return;
+  // A composition left open goes with the keyboard; the input method starts afresh next time.
+  engine_.input().FeedComposition("");
   focused_->focused = false;
   focused_ = nullptr;
   focusedObject_ = nullptr;
@@ -51,15 +53,18 @@ void UiSystem::FeedFocusedField() {
   size_t caretBefore = f.caret;
   bool changed = false;
   if (!in.typedText().empty()) changed |= InsertTyped(f, in.typedText());
-  if (in.keyDown(Key::Backspace)) changed |= EraseBeforeCaret(f);
-  if (in.keyDown(Key::Delete)) changed |= EraseAfterCaret(f);
-  if (in.keyDown(Key::Left)) MoveCaret(f, CaretMove::Left);
-  if (in.keyDown(Key::Right)) MoveCaret(f, CaretMove::Right);
-  if (in.keyDown(Key::Home)) MoveCaret(f, CaretMove::Home);
-  if (in.keyDown(Key::End)) MoveCaret(f, CaretMove::End);
-  if (in.keyDown(Key::Enter)) {
-    if (f.multiLine) changed |= InsertTyped(f, "\n");
-    else if (f.onSubmit) fieldCalls_.push_back([call = f.onSubmit, text = f.text] { call(text); });
+  // While the input method composes, the editing keys are its own.
+  if (in.composition().empty()) {
+    if (in.keyDown(Key::Backspace)) changed |= EraseBeforeCaret(f);
+    if (in.keyDown(Key::Delete)) changed |= EraseAfterCaret(f);
+    if (in.keyDown(Key::Left)) MoveCaret(f, CaretMove::Left);
+    if (in.keyDown(Key::Right)) MoveCaret(f, CaretMove::Right);
+    if (in.keyDown(Key::Home)) MoveCaret(f, CaretMove::Home);
+    if (in.keyDown(Key::End)) MoveCaret(f, CaretMove::End);
+    if (in.keyDown(Key::Enter)) {
+      if (f.multiLine) changed |= InsertTyped(f, "\n");
+      else if (f.onSubmit) fieldCalls_.push_back([call = f.onSubmit, text = f.text] { call(text); });
+    }
   }
   if (changed || f.caret != caretBefore) blinkStart_ = engine_.time().frameTime();  // the caret shows while typing
   if (changed && f.onValueChanged) fieldCalls_.push_back([call = f.onValueChanged, text = f.text] { call(text); });
@@ -75,6 +80,18 @@ void UiSystem::SyncField(InputField& f) {
 void UiSystem::SyncFields() {
   for (const UiElement& e : tree_.elements())
     if (e.field) SyncField(*e.field);
+  // The focused field shows the input method's composition at its caret, not yet part of its text.
+  const std::string& composing = engine_.input().composition();
+  if (!focused_ || composing.empty()) return;
+  InputField& f = *focused_;
+  const size_t caret = utf8::Snap(f.text, f.caret);  // the game may have changed the text meanwhile
+  if (Text* t = TextOf(f)) t->text = f.text.substr(0, caret) + composing + f.text.substr(caret);
+  if (Text* p = PlaceholderOf(f)) p->enabled = false;
+}
+
+size_t UiSystem::ShownCaret() const {
+  if (!focused_) return 0;
+  return utf8::Snap(focused_->text, focused_->caret) + engine_.input().composition().size();
 }
 
 }  // namespace eng

@@ -103,6 +103,7 @@ class UiSystem : public EngineSystem, public OverlayDrawer {
   void FeedFocusedField();
   static void SyncField(InputField& field);
   void SyncFields();  // the fields of a freshly built tree
+  size_t ShownCaret() const;  // the focused field's caret in what it shows (after a composition)
   bool caretVisible() const;
 
   Engine& engine_;

@@ -200,5 +200,34 @@ TEST_F(FieldTest, TapOnAButtonUnfocusesTheFieldAndTheButtonStillReadsIt) {
   EXPECT_EQ(field->textComponent->text, "");
 }
 
+TEST_F(FieldTest, AnInputMethodsCompositionShowsAtTheCaretUntilItIsTyped) {
+  Tap(At(field->gameObject()));
+  Type("ab");
+  Press(Key::Left);
+  // Spelling out 你好: shown between a and b, not yet the field's text; the keys are the input method's.
+  engine.input().FeedComposition("nihao");
+  Frame();
+  EXPECT_EQ(field->text, "ab");
+  EXPECT_EQ(field->textComponent->text, "anihaob");
+  Press(Key::Backspace);
+  Press(Key::Enter);
+  EXPECT_EQ(field->text, "ab");
+  EXPECT_TRUE(submitted.empty());
+  // Chosen: the characters arrive as typed text and the composition closes.
+  engine.input().FeedComposition("");
+  Type("\xE4\xBD\xA0\xE5\xA5\xBD");
+  EXPECT_EQ(field->text, "a\xE4\xBD\xA0\xE5\xA5\xBD" "b");
+  EXPECT_EQ(field->textComponent->text, field->text);
+  EXPECT_EQ(changes, 2);
+
+  // A composition left open goes when the field loses the keyboard; the field shows its own text.
+  engine.input().FeedComposition("ma");
+  Frame();
+  Tap({10, 10});
+  Frame();
+  EXPECT_EQ(engine.input().composition(), "");
+  EXPECT_EQ(field->textComponent->text, field->text);
+}
+
 }  // namespace
 }  // namespace eng::test
