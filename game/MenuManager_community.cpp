@@ -136,7 +136,10 @@ void MenuManager::BuildCommunityList(const ordered_json& answer) {
         // The Russian words are long; the portrait entry has little room beside the picture.
         if (lang && lang->language == "Russian" && portrait_mode) parts->author->fontSize = 13;
       }
+      // Named after the board, so that tools can tell one entry's parts from another's.
       if (parts->thumbnail) parts->thumbnail->gameObject()->name = "ComThumbnail_" + id;
+      if (parts->playCount) parts->playCount->gameObject()->name = "ComPlayed_" + id;
+      if (parts->rating) parts->rating->gameObject()->name = "ComRating_" + id;
       if (parts->rating) {
         const int stars = doc::Has(ratings, id) ? doc::Int(ratings, id) : 0;
         if (stars == 3) parts->rating->sprite = stars3;
