@@ -153,6 +153,9 @@ void MenuManager::BuildCommunityList(const ordered_json& answer) {
   if (auto* r = ListOfBoards ? ListOfBoards->rectTransform() : nullptr) {
     r->sizeDelta = {community_list_width, std::fabs(community_cursor)};
     r->anchoredPosition = {0, 0};
+    // A glide left over from the list before does not carry the new one away from its top.
+    if (Transform* view = ListOfBoards->transform().parent())
+      if (auto* scroll = view->gameObject()->GetComponent<ScrollRect>()) scroll->velocity = {};
   }
   StartThumbnailLoader();
 }

@@ -33,7 +33,7 @@ struct CommunityLayout {
 };
 
 const CommunityLayout kPortraitCommunity{
-    {284, 450}, 10,  {0, 150}, {256, 46}, 63,         {124, 38}, 14,  {0, -45},  {250, 314}, 250,
+    {278, 450}, 10,  {0, 150}, {250, 52}, 62,         {122, 46}, 12,  {0, -45},  {250, 314}, 250,
     {0, -20},   {232, 120},  {96, 100},  {-69, 0},    52,        130, 36,        12,        -10, {56, 18},
     {54, -36},  {100, 36},   {0, 40},    {232, 160},  {0, -110}, 64};
 const CommunityLayout kLandscapeCommunity{
@@ -56,7 +56,7 @@ CommunityTab* Tab(MenuBuild& b, GameObject* bar, const char* element, const std:
                           [m, category] { m->ChoseCommunityCat(category); }, Anchor::Stretch());
   tab->background = b.panels.RoundedBox(btn->gameObject(), "tabBackground", {0, 0}, l.tabSize, palette::kGold);
   tab->background->raycastTarget = false;
-  tab->label = b.Key(key, btn->gameObject(), {0, 2}, l.tabSize - Vec2{12, 6}, {l.tabFont, palette::kCream, FontStyle::Bold});
+  tab->label = b.Key(key, btn->gameObject(), {0, 2}, l.tabSize - Vec2{8, 6}, {l.tabFont, palette::kCream, FontStyle::Bold});
   auto* shadow = tab->label->gameObject()->AddComponent<Shadow>();
   shadow->effectDistance = {1, -1};
   shadow->effectColor = {0, 0, 0, 1};

@@ -24,8 +24,8 @@ struct MessagesLayout {
 // is wider and its texts take more units.
 const MessagesLayout kPortraitMessages{{272, 420}, {230, 230, 160}, 42, {0, -110}, {230, 44},
                                        {0, -163}, {130, 42}, {150, 34}, 500};
-const MessagesLayout kLandscapeMessages{{640, 440}, {560, 260, 360}, 20, {-70, -152}, {420, 56},
-                                        {215, -152}, {130, 56}, {260, 50}, 500};
+const MessagesLayout kLandscapeMessages{{640, 440}, {560, 260, 360}, 20, {-80, -152}, {400, 56},
+                                        {205, -152}, {150, 56}, {260, 38}, 500};
 
 const Color kPlayer{0.13f, 0.55f, 0.42f, 1};
 const Color kStaff{0.93f, 0.88f, 0.78f, 1};
@@ -74,6 +74,7 @@ void BuildMessagesPanel(MenuBuild& b) {
 
   // The text input, with the catalogue's hint while it is empty; Enter sends too.
   Image* box = b.panels.RoundedBox(card, "InputMsg", l.input, l.inputSize, kField, "button");
+  box->gameObject()->AddComponent<RectMask>();  // a long line shows cut to the box
   auto* field = box->gameObject()->AddComponent<InputField>();
   TextStyle typed = st.body;
   typed.align = TextAnchor::MiddleLeft;

@@ -189,9 +189,23 @@ class Audit {
       if (Hides(p, s) && Cross(p.visible, s.visible, o_.slackPixels)) Report("covered", s, &p, Pixels(p.visible));
   }
 
+  // The scroll view whose content holds the element, or null.
+  static const ScrollRect* ScrollerOf(const GameObject* o) {
+    for (const Transform* t = &o->transform(); t && t->parent(); t = t->parent())
+      if (const auto* scroll = t->parent()->gameObject()->GetComponent<ScrollRect>())
+        if (scroll->content == t->gameObject()->rectTransform()) return scroll;
+    return nullptr;
+  }
+
   void CheckPlace(const Shape& s) {
     if (!Contains(screen_, s.visible, o_.slackPixels)) Report("offscreen", s, nullptr, Pixels(s.visible));
-    if (!Contains(s.visible, s.rect, o_.slackPixels)) Report("clipped", s, nullptr, Pixels(s.rect));
+    // A list scrolls its entries out of its view along the way it moves: only the cut across counts.
+    Rect whole = s.rect;
+    if (const ScrollRect* scroll = ScrollerOf(s.e->object)) {
+      if (scroll->vertical) whole.y = s.visible.y, whole.height = s.visible.height;
+      if (scroll->horizontal) whole.x = s.visible.x, whole.width = s.visible.width;
+    }
+    if (!Contains(s.visible, whole, o_.slackPixels)) Report("clipped", s, nullptr, Pixels(s.rect));
     // A card inside a card stands for it (a page over the card); it keeps to its own frame only.
     if (s.e->object->GetComponent<ContentFrame>()) return;
     for (const Transform* p = s.e->object->transform().parent(); p; p = p->parent()) {
@@ -202,7 +216,7 @@ class Audit {
       Rect in = fe->local;
       in = {in.x + frame->inset, in.y + frame->inset, in.width - 2 * frame->inset, in.height - 2 * frame->inset};
       Rect inner = Bounds(*fe, in);
-      if (!Contains(inner, s.rect, o_.slackPixels))
+      if (!Contains(inner, whole, o_.slackPixels))
         Report("frame", s, nullptr, Pixels(s.rect) + " past the frame " + Pixels(inner));
       return;
     }

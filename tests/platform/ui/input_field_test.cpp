@@ -229,5 +229,27 @@ TEST_F(FieldTest, AnInputMethodsCompositionShowsAtTheCaretUntilItIsTyped) {
   EXPECT_EQ(field->textComponent->text, field->text);
 }
 
+TEST_F(FieldTest, AOneLineTextWiderThanItsFieldShowsThePartAroundTheCaret) {
+  field->textComponent->wrap = false;
+  Tap(At(field->gameObject()));
+  const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMN";  // 50 letters, about 420 units
+  Type(text);
+  const std::string& shown = field->textComponent->text;
+  // The end, where the typing goes on, as much of it as the 190-unit box takes.
+  ASSERT_LT(shown.size(), text.size());
+  EXPECT_GT(shown.size(), 10u);
+  EXPECT_EQ(text.substr(text.size() - shown.size()), shown);
+  EXPECT_LE(field->textComponent->preferredWidth(), 190);
+  EXPECT_EQ(field->shownFrom, text.size() - shown.size());
+  Press(Key::Home);
+  EXPECT_EQ(text.substr(0, shown.size()), shown);  // the start, with the caret
+  EXPECT_EQ(field->shownFrom, 0u);
+  EXPECT_EQ(field->text, text);  // only what is shown is cut
+  field->text = "short";
+  Frame();
+  EXPECT_EQ(field->textComponent->text, "short");
+  EXPECT_EQ(field->shownFrom, 0u);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -73,6 +73,27 @@ TEST_F(LayoutAuditTest, FindsEachFaultAloneAndLeavesLayersApart) {
          Label(window, "cut", "Cut by its window", {40, 0}, {200, 20})->wrap = false;
        },
        {"clipped"}},
+      {"a list's entries scrolled half out of its view, on a card",
+       [&](GameObject* c) {
+         GameObject* card = Box(c, "card", {0, 0}, {240, 200});
+         card->AddComponent<ContentFrame>()->inset = 10;
+         GameObject* view = Element(card, "view", {0, 0}, {200, 100});
+         view->AddComponent<RectMask>();
+         GameObject* list = Element(view, "list", {0, 30}, {200, 300});
+         view->AddComponent<ScrollRect>()->content = list->rectTransform();
+         Label(list, "entry", "Entry", {0, 20}, {180, 20});  // across the view's top edge
+         Label(list, "next", "Next", {0, -40}, {180, 40});
+       },
+       {}},
+      {"a list's entry wider than its view",
+       [&](GameObject* c) {
+         GameObject* view = Element(c, "view", {0, 0}, {100, 100});
+         view->AddComponent<RectMask>();
+         GameObject* list = Element(view, "list", {0, 0}, {100, 300});
+         view->AddComponent<ScrollRect>()->content = list->rectTransform();
+         Label(list, "wide", "A wide entry", {50, 0}, {200, 20});
+       },
+       {"clipped"}},
       {"a text over its card's frame line",
        [&](GameObject* c) {
          GameObject* card = Box(c, "card", {0, 0}, {200, 100});
