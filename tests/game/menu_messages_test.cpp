@@ -38,19 +38,29 @@ class EvenMeasurer : public eng::TextMeasurer {
 
 eng::RectTransform* Bubble(MenuManager* m, int i) { return m->ListOfMsg->transform().GetChild(i)->gameObject()->rectTransform(); }
 
+// A later start of the menu of one build, its texts measured evenly, with this thread and the
+// messages panel open.
+struct OpenFeed {
+  OpenFeed(bool portrait, const ordered_json& thread) : f(portrait) {
+    f.g.e.Provide<eng::TextMeasurer>(&measurer);
+    f.LaterStart();
+    support_thread::Save(f.g.e, thread);
+    m = f.Open();
+    m->DisplayMsg();
+    f.Settle();
+  }
+  EvenMeasurer measurer;  // outlives the engine that uses it
+  MenuFixture f;
+  MenuManager* m = nullptr;
+};
+
 TEST(MenuMessages, BubblesFitTheirTextsUpToTheWidestAndStackDownTheFeed) {
   for (bool portrait : {true, false}) {
     SCOPED_TRACE(portrait ? "portrait" : "landscape");
-    MenuFixture f(portrait);
-    EvenMeasurer measurer;
-    f.g.e.Provide<eng::TextMeasurer>(&measurer);
-    f.LaterStart();
     const std::string longText =
         "A message long enough to need several lines in its bubble, whatever the build, and then a few more words.";
-    support_thread::Save(f.g.e, Thread({{"quorel", longText}, {"user", "ok"}, {"quorel", "/**RATE**/"}, {"user", "Thanks"}}));
-    MenuManager* m = f.Open();
-    m->DisplayMsg();
-    f.Settle();
+    OpenFeed feed(portrait, Thread({{"quorel", longText}, {"user", "ok"}, {"quorel", "/**RATE**/"}, {"user", "Thanks"}}));
+    MenuManager* m = feed.m;
     ASSERT_EQ(m->ListOfMsg->transform().childCount(), 4);
     const float widest = static_cast<float>(m->max_width_msg) + 20;
 
@@ -81,17 +91,11 @@ TEST(MenuMessages, BubblesFitTheirTextsUpToTheWidestAndStackDownTheFeed) {
 TEST(MenuMessages, ATallThreadOpensScrolledToItsLastMessage) {
   for (bool portrait : {true, false}) {
     SCOPED_TRACE(portrait ? "portrait" : "landscape");
-    MenuFixture f(portrait);
-    EvenMeasurer measurer;
-    f.g.e.Provide<eng::TextMeasurer>(&measurer);
-    f.LaterStart();
     ordered_json thread = Thread({});
     for (int i = 0; i < 20; ++i)
       thread["data"].push_back({{"sender", i % 2 ? "user" : "quorel"}, {"msg", "Message number " + std::to_string(i)}});
-    support_thread::Save(f.g.e, thread);
-    MenuManager* m = f.Open();
-    m->DisplayMsg();
-    f.Settle();
+    OpenFeed feed(portrait, thread);
+    MenuManager* m = feed.m;
     const float height = m->ListOfMsg->rectTransform()->sizeDelta.y;
     EXPECT_EQ(height, -m->msg_cursor);
     ASSERT_GT(height, m->max_ListOfMsg);
