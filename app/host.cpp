@@ -47,6 +47,8 @@ eng::PromotionArt PromotionArtOf(bool portrait) {
   for (int i = 1; i <= 3; ++i) art.cards.push_back(folder + "card_" + std::to_string(i) + ".png");
   art.banner = folder + "banner.png";
   art.close = "ui/icon_close.png";
+  // A landscape canvas unit is fewer pixels: the controls take more units to stay as large.
+  art.controls = portrait ? 1.0f : 1.6f;
   return art;
 }
 
@@ -96,6 +98,7 @@ bool GameHost::Init(std::string* error) {
   // Writes cut off by a kill leave their temporary files; nothing else would ever remove them.
   data_->RemoveStaleTemporaries();
   resources_ = std::make_unique<eng::Resources>();
+  resources_->DecodeWhenDrawn(true);  // a screen's hidden panels cost nothing until they are shown
   web_ = std::make_unique<net::WebClient>();
   services_ = std::make_unique<Services>();
   Services& s = *services_;

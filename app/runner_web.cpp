@@ -1,9 +1,10 @@
-// The scenario runner's wait for the game's web requests, added to the command table here:
-//   wait_web [SECONDS]   runs frames until no request has been under way for half a second of game
-//                        time; while one is, real time passes too (a few milliseconds a frame), so
-//                        that a service on this machine can answer. Fails when that takes longer
-//                        than SECONDS of real time (default 20).
-// The simulated clock runs far ahead of real time, so a plain `wait` may end before a request does.
+// The scenario runner's wait for the game's web requests:
+//   wait_web [SECONDS]   runs frames until no web request has been out for half a second of game time,
+//                        giving the service real time to answer while one is (at most SECONDS of real
+//                        time, 20 by default; fails when a request is still out then)
+// The simulated clock runs far faster than a real service answers; this lets a script go on once the
+// answers are in, instead of guessing a number of frames. The quiet half second lets what an answer
+// starts (a scene load, the pictures of a list just built) start too, and be waited for.
 #include <chrono>
 #include <thread>
 
@@ -18,16 +19,13 @@ namespace {
 
 void WaitWeb(ScriptContext& c, const ScriptLine& w) {
   auto* web = c.engine().service<net::WebClient>();
-  if (!web) throw ScriptFailure{1, "this game makes no web requests"};
   const double limit = w.size() > 1 ? w.Number(1) : 20;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-  // Half a second of frames with nothing under way: the step that follows an answer (a thumbnail
-  // asked for after its list) has started by then.
   const long quiet = static_cast<long>(0.5 / GameHost::kHeadlessFrame);
   for (long still = 0; still < quiet;) {
-    if (std::chrono::steady_clock::now() > deadline)
-      throw ScriptFailure{1, "web requests still under way after " + (w.size() > 1 ? w[1] : std::string("20")) + " s"};
-    if (web->inFlight() > 0) {
+    if (web && web->inFlight() > 0) {
+      if (std::chrono::steady_clock::now() > deadline)
+        throw ScriptFailure{1, "a web request is still out after " + (w.size() > 1 ? w[1] : std::string("20")) + " s"};
       still = 0;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } else {
@@ -37,9 +35,10 @@ void WaitWeb(ScriptContext& c, const ScriptLine& w) {
   }
 }
 
-const ScriptCommandRegistration kWaitWeb{
-    {"wait_web", "wait_web [SECONDS]", "runs frames until the game's web requests are over (real time at most SECONDS)",
-     0, 0, WaitWeb}};
+const ScriptCommandRegistration kWaitWeb{{"wait_web", "wait_web [SECONDS]",
+                                          "frames until no web request has been out for half a second (real time, "
+                                          "at most SECONDS)",
+                                          0, 0, WaitWeb}};
 
 }  // namespace
 

@@ -34,6 +34,11 @@ std::span<const KeyInfo> AllKeys() {
       {registered_abtest.name, Type::Text},
       {abtest_hasuads.name, Type::Int},
       {server_url.name, Type::Text},
+      {window_x.name, Type::Int},
+      {window_y.name, Type::Int},
+      {window_width.name, Type::Int},
+      {window_height.name, Type::Int},
+      {window_fullscreen.name, Type::Text},
   };
   return kKeys;
 }

@@ -67,11 +67,12 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.Notification->SetActive(false);
 
   // ---- the tutorial of the first board
-  b.TutorialContainer = kit.Box("TutorialContainer", canvas, {0, 95}, {250, 64}, {1, 1, 1, 0.92f}, "panel",
+  // Room for three lines: the longest hint takes them in most languages.
+  b.TutorialContainer = kit.Box("TutorialContainer", canvas, {0, 95}, {250, 80}, {1, 1, 1, 0.92f}, "panel",
                                 Anchor::Bottom())->gameObject();
   for (int i = 0; i < 4; ++i) {
     const std::string key = "tuto" + std::to_string(i + 1);
-    Text* t = text(key, kit.Label(key, b.TutorialContainer, en(key), {0, 0}, {232, 56}, kInkText));
+    Text* t = text(key, kit.Label(key, b.TutorialContainer, en(key), {0, 0}, {232, 72}, kInkText));
     t->gameObject()->SetActive(i == 0);
   }
   b.TutorialContainer->SetActive(false);
@@ -124,7 +125,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   // victory
   b.victorycontainer = kit.Node("victorycontainer", card, {0, 0}, {260, 420});
   GameObject* v = b.victorycontainer;
-  text("well_done", kit.Label("victoryTitle", v, en("well_done"), {0, 180}, {220, 34}, {26, palette::kJade, FontStyle::Bold}));
+  text("well_done", kit.Label("victoryTitle", v, en("well_done"), {0, 176}, {220, 38}, {26, palette::kJade, FontStyle::Bold}));
   b.full_star = kit.Sprite("star_full");
   b.empty_star = kit.Sprite("star_empty");
   const char* starNames[] = {"star_left", "star_middle", "star_right"};
@@ -145,7 +146,7 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.coins_earned_classic = kit.Node("coins_earned_classic", v, {0, 20}, {220, 60});
   text("coins_earned", kit.Label("coins_earned", b.coins_earned_classic, en("coins_earned"), {0, 18}, {200, 22}, kInkText));
   kit.Box("coinIcon", b.coins_earned_classic, {-45, -10}, {26, 26}, palette::kGold, "coin");
-  b.coins_counter = kit.Label("coins_counter", b.coins_earned_classic, "0", {45, -10}, {110, 30},
+  b.coins_counter = kit.Label("coins_counter", b.coins_earned_classic, "0", {45, -10}, {110, 36},
                               {26, palette::kInk, FontStyle::Bold, TextAnchor::MiddleLeft});
   b.coins_earned_classic->SetActive(false);
   // the rewarded offer: triple the coins with a video
@@ -183,11 +184,11 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   kit.Btn("RestartLevel", b.buttonsGameOfTheDay, {45, 0}, {56, 56}, "icon_restart", palette::kButton, [&b] { b.RestartLevel(); });
   b.buttonsGameOfTheDay->SetActive(false);
   // sharing pays coins
-  b.whatsappContainer = kit.Node("whatsappContainer", v, {0, -180}, {240, 40});
+  b.whatsappContainer = kit.Node("whatsappContainer", v, {0, -174}, {240, 40});
   KeyedButton(panels, b.whatsappContainer, "ShareOnWhatsapp", lang, "share_whatsapp", {0, 0}, {200, 36},
               [&b] { b.ShareOnWhatsapp(); }, {0.2f, 0.6f, 0.3f, 1});
   b.whatsappSharedContainer =
-      text("thanks_for_sharing", kit.Label("whatsappSharedContainer", v, en("thanks_for_sharing"), {0, -180}, {220, 30}, kInkBold))
+      text("thanks_for_sharing", kit.Label("whatsappSharedContainer", v, en("thanks_for_sharing"), {0, -174}, {220, 30}, kInkBold))
           ->gameObject();
   b.whatsappSharedContainer->SetActive(false);
   b.victorycontainer->SetActive(false);
@@ -196,7 +197,8 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   Card ratePanel = panels.DimCard(canvas, "ratingPopup", {250, 220});
   b.ratingPopup = ratePanel.layer;
   GameObject* rateCard = ratePanel.card;
-  text("how_do_you_like", kit.Label("how_do_you_like", rateCard, en("how_do_you_like"), {0, 70}, {230, 30}, kInkBold));
+  // Two lines, clear of the close button in the corner.
+  text("how_do_you_like", kit.Label("how_do_you_like", rateCard, en("how_do_you_like"), {0, 62}, {190, 50}, kInkBold));
   b.StarRatingBlock = kit.Node("StarRatingBlock", rateCard, {0, 15}, {230, 44});
   for (int i = 1; i <= 5; ++i)
     kit.Btn("star" + std::to_string(i), b.StarRatingBlock, {-92.0f + 46 * (i - 1), 0}, {40, 40}, "star_empty", Color::White(),

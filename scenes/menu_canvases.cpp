@@ -22,7 +22,7 @@ struct CanvasesLayout {
 const CanvasesLayout kPortraitCanvases{{0, 60}, {300, 280}, 30, 270, -54, 46, {0, -140}, {214, 68}, 30, 22,
                                        {272, 58}, 12};
 const CanvasesLayout kLandscapeCanvases{{0, 70}, {600, 300}, 40, 400, -60, 60, {0, -150}, {300, 84}, 40, 30,
-                                        {720, 76}, 20};
+                                        {640, 76}, 20};
 
 }  // namespace
 

@@ -76,13 +76,13 @@ Image* Hand(MenuBuild& b, const char* name, GameObject* panel, Vec2 size) {
 // The landscape intro stands between two hands of four tiles, fanned like cards (the winds on
 // the left, the flowers on the right).
 void Wings(MenuBuild& b, GameObject* intro) {
-  const float side = b.stageSize().x / 2 - 142;
+  const float side = b.stageSize().x / 2 - 162;  // whole on a 16:10 tablet too
   const int faces[2][4] = {{27, 28, 29, 30}, {34, 35, 36, 37}};
   for (int w = 0; w < 2; ++w) {
     GameObject* wing = b.kit.Node(w == 0 ? "leftWing" : "rightWing", intro, {w == 0 ? -side : side, -10}, {240, 200});
     for (int i = 0; i < 4; ++i) {
       float t = i - 1.5f;  // -1.5 .. 1.5 across the fan
-      b.Tile(wing, {t * 44, -std::abs(t) * std::abs(t) * 7}, 110, faces[w][i], -t * 11);
+      b.Tile(wing, {t * 40, -std::abs(t) * std::abs(t) * 6}, 100, faces[w][i], -t * 11);
     }
   }
 }
@@ -181,7 +181,7 @@ const ModeLayout kPortraitModes{{252, 72}, {0, 120}, {0, 40}, {0, -40}, {0, -120
                                 16, -50, 14, 110,
                                 -18, 190, 96, 40,
                                 {46, 58}, {86, 140}};
-// Two by two; the notes take two lines.
+// Two by two across the width (a 16:10 tablet shows them whole too); the notes take two lines.
 const ModeLayout kLandscapeModes{{340, 150}, {-185, 86}, {185, 86}, {-185, -86}, {185, -86},
                                  30, 20, 22, 28, -26, 44, 58,
                                  26, -70, 40, 180,
@@ -234,7 +234,7 @@ void BuildModeChoice(MenuBuild& b) {
   mode("CommunityMode", l.community, palette::kButton, [m] { m->CommunityMode(); }, "community_boards",
        "play_mahjong_of_others");
 
-  // The hand presses Classic Mode at its right end, clear of its words and of the button below.
+  // The hand presses Classic Mode at its right end, clear of its words and of the buttons beside.
   m->handMidIntro = Hand(b, "handMidIntro", mid, l.hand);
   m->hand_mid_intro_aim = l.handAim;
 }

@@ -1,6 +1,6 @@
 // The level pages' templates (page, level button, number label, rating picture) and the arrows
-// that stand over the pages. Portrait pages are four buttons across and five down with the arrows
-// underneath; landscape ones five across and four down, larger, with the arrows at the sides.
+// that stand over the pages, underneath them. Portrait pages are four buttons across and five down;
+// landscape ones five across and four down, larger.
 #include "scenes/menu_parts.h"
 
 using namespace eng;
@@ -28,9 +28,10 @@ struct GridLayout {
 const GridLayout kPortraitGrid{{4, 5, {-105, 165}, {70, -70}}, 60, 22, 5, 34, {0, -19}, {42, 14},
                                222, {260, 30}, 19,
                                52, {-105, -205}, {-38, -205}, {38, -205}, {105, -205}};
-const GridLayout kLandscapeGrid{{5, 4, {-240, 150}, {120, -100}}, 88, 32, 8, 46, {0, -27}, {66, 22},
+// Within ±333 units, so a 4:3 tablet shows it whole too.
+const GridLayout kLandscapeGrid{{5, 4, {-224, 140}, {112, -88}}, 80, 30, 7, 42, {0, -25}, {60, 20},
                                 220, {420, 40}, 28,
-                                72, {-392, 0}, {-392, 180}, {392, 180}, {392, 0}};
+                                60, {-280, -210}, {-190, -210}, {190, -210}, {280, -210}};
 
 void SetPicture(Image* img, const std::shared_ptr<Sprite>& sprite, bool realPicture) {
   img->sprite = sprite;

@@ -210,10 +210,11 @@ void HousePromotions::ShowInterstitial() {
   GameObject* card = Inset(engine_, "promotionCard", interstitial_, kMargin);
   Paint(card, Color::White(), Picture(art_.cards[nextCard_ % art_.cards.size()]), true)->raycastTarget = false;
   ++nextCard_;
-  closeIn_ = Node(engine_, "PromotionCloseIn", interstitial_, {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {30, 30});
+  const float side = 30 * art_.controls;
+  closeIn_ = Node(engine_, "PromotionCloseIn", interstitial_, {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {side, side});
   Paint(closeIn_, kBadge);
-  closeCountdown_ = Label(Inset(engine_, "seconds", closeIn_, 0), 15);
-  GameObject* close = Node(engine_, "PromotionClose", interstitial_, {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {30, 30});
+  closeCountdown_ = Label(Inset(engine_, "seconds", closeIn_, 0), static_cast<int>(15 * art_.controls));
+  GameObject* close = Node(engine_, "PromotionClose", interstitial_, {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {side, side});
   Paint(close, Color::White(), Picture(art_.close));
   closeButton_ = close->AddComponent<Button>();
   closeButton_->AddListener([this] { CloseInterstitial(); });
@@ -240,15 +241,16 @@ void HousePromotions::ShowRewarded() {
     img->raycastTarget = false;
     frames_.push_back(img);
   }
-  GameObject* bar = Node(engine_, "rewardedProgress", rewarded_, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 5});
+  const float side = 30 * art_.controls;
+  GameObject* bar = Node(engine_, "rewardedProgress", rewarded_, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 5 * art_.controls});
   Paint(bar, kBadge)->raycastTarget = false;
   GameObject* fill = Node(engine_, "rewardedFill", bar, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
   Paint(fill, kGold)->raycastTarget = false;
   progress_ = fill->rectTransform();
-  GameObject* badge = Node(engine_, "rewardedCountdown", rewarded_, {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {34, 30});
+  GameObject* badge = Node(engine_, "rewardedCountdown", rewarded_, {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {side * 1.15f, side});
   Paint(badge, kBadge);
-  countdown_ = Label(Inset(engine_, "seconds", badge, 0), 15);
-  GameObject* close = Node(engine_, "RewardedClose", rewarded_, {0, 1}, {0, 1}, {0, 1}, {6, -6}, {30, 30});
+  countdown_ = Label(Inset(engine_, "seconds", badge, 0), static_cast<int>(15 * art_.controls));
+  GameObject* close = Node(engine_, "RewardedClose", rewarded_, {0, 1}, {0, 1}, {0, 1}, {6, -6}, {side, side});
   Paint(close, Color::White(), Picture(art_.close));
   close->AddComponent<Button>()->AddListener([this] { CloseRewarded(); });
   OnLateUpdate(engine_);

@@ -28,6 +28,7 @@ struct PromotionArt {
   std::vector<std::string> cards;         // full-screen cards, shown in turn; the rewarded video's frames
   std::string banner;                     // the strip's picture
   std::string close;                      // the close button's picture
+  float controls = 1;                     // the size of the close buttons and counters, times 30 units
 };
 
 struct PromotionTiming {

@@ -115,8 +115,13 @@ class Audit {
       return;
     }
     s.visible = Clipped(e, s.rect);
-    // Wholly clipped away or off the screen (a panel at rest beside it): not seen at all.
-    if (Area(s.visible) <= 0 || Area(UiTree::Intersect(s.visible, screen_)) <= 0) return;
+    if (Area(s.visible) <= 0) return;  // clipped away: a panel at rest beside its window
+    if (Area(UiTree::Intersect(s.visible, screen_)) <= 0) {
+      // Off the screen: a panel resting below it, unless a clipping parent shows it (a button of
+      // the panel shown, beyond a narrow screen's edge).
+      if (e.clip >= 0) Report("offscreen", s, nullptr, Pixels(s.visible));
+      return;
+    }
     shapes_.push_back(s);
   }
 

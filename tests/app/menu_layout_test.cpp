@@ -1,5 +1,5 @@
 // Every panel of the menu in both builds, as the real game draws it on the smallest screens (360 × 640
-// portrait, 640 × 360 landscape), through the layout check: no text cut off by its box or running into
+// portrait, 640 × 360 landscape, and a 16:10 tablet in landscape), through the layout check: no text cut off by its box or running into
 // another, none partly hidden, none under 11 pixels, nothing off the screen or over a card's frame —
 // with balances and player ids of 1 to 10 digits.
 #include <gtest/gtest.h>
@@ -47,17 +47,26 @@ struct Player {
   Player& Notice(std::string s) { return notice = std::move(s), *this; }
 };
 
-// The real game of one build, headless on its smallest screen, opened on the menu.
+// A build on a screen: the smallest phones, portrait and landscape, and a 16:10 tablet.
+struct Screen {
+  bool portrait;
+  int width, height;
+  const char* name;
+};
+const Screen kPhonePortrait{true, 360, 640, "Portrait"}, kPhoneLandscape{false, 640, 360, "Landscape"},
+    kTabletLandscape{false, 1280, 800, "TabletLandscape"};
+
+// The real game of one build, headless on one screen, opened on the menu.
 class MenuHost {
  protected:
-  explicit MenuHost(bool portrait) : portrait_(portrait), dir_(FreshFolder()) {}
+  explicit MenuHost(Screen screen) : screen_(screen), dir_(FreshFolder()) {}
   ~MenuHost() {
     host_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
     LevelSelection::Reset();
   }
-  bool portrait() const { return portrait_; }
+  bool portrait() const { return screen_.portrait; }
 
   // A fresh game process on its own data, the menu opened for that player and its entrance over.
   void Open(const Player& p) {
@@ -65,6 +74,8 @@ class MenuHost {
     LevelSelection::Reset();
     app::HostOptions o;
     o.landscape = !portrait();
+    o.screenW = screen_.width;
+    o.screenH = screen_.height;
     o.dataDir = (dir_ / std::to_string(opened_++)).string();
     o.seed = 1;
     o.now = 1772880000;  // 2026-03-07 10:40:00 UTC
@@ -141,24 +152,24 @@ class MenuHost {
 
   void ExpectClean(const std::string& where) {
     const std::string faults = Faults();
-    EXPECT_TRUE(faults.empty()) << (portrait() ? "portrait " : "landscape ") << where << ":" << faults;
+    EXPECT_TRUE(faults.empty()) << screen_.name << " " << where << ":" << faults;
   }
 
   std::unique_ptr<app::GameHost> host_;
 
  private:
-  bool portrait_;
+  Screen screen_;
   std::filesystem::path dir_;
   int opened_ = 0;
 };
 
-class MenuScreens : public ::testing::TestWithParam<bool>, protected MenuHost {
+class MenuScreens : public ::testing::TestWithParam<Screen>, protected MenuHost {
  protected:
   MenuScreens() : MenuHost(GetParam()) {}
 };
 
 // A build and a number of digits.
-class MenuNumbers : public ::testing::TestWithParam<std::tuple<bool, int>>, protected MenuHost {
+class MenuNumbers : public ::testing::TestWithParam<std::tuple<Screen, int>>, protected MenuHost {
  protected:
   MenuNumbers() : MenuHost(std::get<0>(GetParam())) {}
   int digits() const { return std::get<1>(GetParam()); }
@@ -286,12 +297,13 @@ TEST_P(MenuScreens, TheWelcomeTutorialTheLoadingScreenAndTheNotice) {
   ExpectClean("loading screen");
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, MenuScreens, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
-INSTANTIATE_TEST_SUITE_P(Builds, MenuNumbers, ::testing::Combine(::testing::Values(true, false), ::testing::Range(1, 11)),
+INSTANTIATE_TEST_SUITE_P(Builds, MenuScreens, ::testing::Values(kPhonePortrait, kPhoneLandscape, kTabletLandscape),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Builds, MenuNumbers,
+                         ::testing::Combine(::testing::Values(kPhonePortrait, kPhoneLandscape), ::testing::Range(1, 11)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param) ? "Portrait" : "Landscape") +
-                                  std::to_string(std::get<1>(info.param)) + "Digits";
+                           return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param)) +
+                                  "Digits";
                          });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #                                                     starts again; {device_id} stands for the game's
 #                                                     device identifier; words may be quoted)
 # In a restart's options, {service} stands for the service's address.
+# In options, {here} stands for the script's own folder (boards/ holds the board files of scenarios).
 set -euo pipefail
 program=$1
 script=$2
@@ -26,13 +27,15 @@ stop_service() {
   rm -rf "$data"
 }
 trap stop_service EXIT
+here=$(cd "$(dirname "$script")" && pwd)
 common=$(sed -n 's/^# args: *//p' "$script" | head -n 1)
+common=${common//\{here\}/$here}
 service_line=$(grep -m 1 '^# service:' "$script" || true)
 if [[ -n "$service_line" ]]; then
   [[ -n "$server" ]] || { echo "run_scenario.sh: the script asks for the service; give the server program" >&2; exit 2; }
   read -r -a service_args <<< "${service_line#"# service:"}"
   mkdir -p "$data/service"
-  "$server" --listen 127.0.0.1:0 --data-dir "$data/service" --access-log off "${service_args[@]}" \
+  "$server" --listen 127.0.0.1:0 --data-dir "$data/service" --access-log off --stop-with-parent "${service_args[@]}" \
     > "$data/service.out" 2> "$data/service.err" &
   service_pid=$!
   url=""
@@ -79,6 +82,7 @@ while IFS= read -r line || [[ -n "$line" ]]; do
     run_part
     part=$((part + 1))
     extra=${line#"#--- restart"}
+    extra=${extra//\{here\}/$here}
     : > "$chunk"
   elif [[ "$line" == "#--- service"* ]]; then
     run_part

@@ -66,6 +66,16 @@ TEST_F(LayoutAuditTest, FindsEachFaultAloneAndLeavesLayersApart) {
       {"a text past the screen's edge",
        [&](GameObject* c) { Label(c, "edge", "Edge", {150, 0}, {100, 20}); },
        {"offscreen"}},
+      {"a panel resting below the screen",
+       [&](GameObject* c) { Label(c, "resting", "Resting", {0, -400}, {100, 20}); },
+       {}},
+      {"a button of the window shown, wholly past a narrow screen's edge",
+       [&](GameObject* c) {
+         GameObject* window = Element(c, "window", {0, 0}, {400, 500});
+         window->AddComponent<RectMask>();
+         Box(window, "arrow", {180, 0}, {30, 30});
+       },
+       {"offscreen"}},
       {"a text cut by a clipping parent",
        [&](GameObject* c) {
          GameObject* window = Element(c, "window", {0, 0}, {100, 40});
@@ -73,6 +83,25 @@ TEST_F(LayoutAuditTest, FindsEachFaultAloneAndLeavesLayersApart) {
          Label(window, "cut", "Cut by its window", {40, 0}, {200, 20})->wrap = false;
        },
        {"clipped"}},
+      {"a list scrolled in its view: cut by the view, as it is meant to be",
+       [&](GameObject* c) {
+         GameObject* card = Box(c, "card", {0, 0}, {200, 100});
+         card->AddComponent<ContentFrame>()->inset = 10;
+         GameObject* view = Element(card, "view", {0, 0}, {160, 60});
+         view->AddComponent<RectMask>();
+         GameObject* content = Element(view, "content", {0, 0}, {160, 200});
+         view->AddComponent<ScrollRect>()->content = content->rectTransform();
+         Label(content, "entry", "Half shown", {0, 40}, {150, 30});
+       },
+       {}},
+      {"an entry of a scrolling list partly scrolled out of its view",
+       [&](GameObject* c) {
+         GameObject* view = Element(c, "view", {0, 0}, {200, 100});
+         GameObject* content = Element(view, "content", {0, 0}, {200, 300});
+         view->AddComponent<ScrollRect>()->content = content->rectTransform();
+         Label(content, "entry", "Scrolled", {0, 45}, {100, 20});
+       },
+       {}},
       {"a list's entries scrolled half out of its view, on a card",
        [&](GameObject* c) {
          GameObject* card = Box(c, "card", {0, 0}, {240, 200});
