@@ -74,7 +74,6 @@ void BuildMessagesPanel(MenuBuild& b) {
 
   // The text input, with the catalogue's hint while it is empty; Enter sends too.
   Image* box = b.panels.RoundedBox(card, "InputMsg", l.input, l.inputSize, kField, "button");
-  box->gameObject()->AddComponent<RectMask>();  // a long line shows cut to the box
   auto* field = box->gameObject()->AddComponent<InputField>();
   TextStyle typed = st.body;
   typed.align = TextAnchor::MiddleLeft;

@@ -117,9 +117,11 @@ class Audit {
     s.visible = Clipped(e, s.rect);
     if (Area(s.visible) <= 0) return;  // clipped away: a panel at rest beside its window
     if (Area(UiTree::Intersect(s.visible, screen_)) <= 0) {
-      // Off the screen: a panel resting below it, unless a clipping parent shows it (a button of
-      // the panel shown, beyond a narrow screen's edge).
-      if (e.clip >= 0) Report("offscreen", s, nullptr, Pixels(s.visible));
+      // Off the screen: a panel resting below it, unless a clipping parent the screen shows lets
+      // it be seen there (a button of the panel shown, beyond a narrow screen's edge). A clipping
+      // parent off the screen itself (a list on a panel at rest) shows nothing.
+      if (e.clip >= 0 && Area(UiTree::Intersect(tree_.clips()[e.clip], screen_)) > 0)
+        Report("offscreen", s, nullptr, Pixels(s.visible));
       return;
     }
     shapes_.push_back(s);

@@ -102,6 +102,14 @@ TEST_F(LayoutAuditTest, FindsEachFaultAloneAndLeavesLayersApart) {
          Label(content, "entry", "Scrolled", {0, 45}, {100, 20});
        },
        {}},
+      {"a list in its window on a panel resting below the screen",
+       [&](GameObject* c) {
+         GameObject* panel = Element(c, "panel", {0, -700}, {260, 400});
+         GameObject* view = Element(panel, "view", {0, 0}, {200, 100});
+         view->AddComponent<RectMask>();
+         Label(view, "entry", "Entry", {0, 0}, {180, 20});
+       },
+       {}},
       {"a list's entries scrolled half out of its view, on a card",
        [&](GameObject* c) {
          GameObject* card = Box(c, "card", {0, 0}, {240, 200});
