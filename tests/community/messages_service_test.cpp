@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "community_fixture.h"
+#include "game/AdManager.h"
 #include "game/GameServices.h"
 #include "game/SupportThread.h"
 #include "server_boards.h"
@@ -133,6 +134,33 @@ TEST_F(MessagesService, AMessageThatFailedIsSentOnceAtALaterStartAndOthersKeepTh
     EXPECT_EQ(c.f.g.prefs->GetInt("SendMessage"), 0);
     EXPECT_EQ(sorted(Received(id)), sorted({"online again", "lost in a tunnel", "and this one"})) << start;
   }
+}
+
+TEST_F(MessagesService, AnAnswerTurnsAdsOffAndRaisesTheLevelOnlyUpwards) {
+  const std::string id = "abcdefghij_1772851200.5";
+  c.f.g.prefs->SetString("device_id", id);
+  c.f.g.prefs->SetString("awaiting_answer", "yes");
+  c.f.SetPlayer(40);
+  auto answer = [&](std::vector<std::string> grants) {
+    std::vector<std::string> args = {"answer", "--data-dir", server->dataDir(), "--device", id, "--msg", "Done"};
+    args.insert(args.end(), grants.begin(), grants.end());
+    ASSERT_EQ(RunServerCommand(args), 0);
+    c.f.g.prefs->SetString("awaiting_answer", "yes");
+  };
+  struct Step {
+    std::vector<std::string> grants;
+    int level;  // the menu's and the file's afterwards
+  } steps[] = {{{"--level", "30", "--no-ads"}, 40}, {{"--level", "60"}, 60}};
+  for (const Step& s : steps) {
+    answer(s.grants);
+    MenuManager* m = c.OpenMenu();
+    EXPECT_EQ(c.f.g.prefs->GetString("awaiting_answer"), "no");
+    EXPECT_EQ(m->current_level, s.level);
+    EXPECT_EQ(c.f.g.ReadPlayerData()["level"], std::to_string(s.level));
+  }
+  EXPECT_EQ(c.f.g.prefs->GetString("noads"), "yes");
+  ASSERT_TRUE(AdManager::instance);
+  EXPECT_TRUE(AdManager::instance->noads);
 }
 
 }  // namespace
