@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
   cli.add_option("--db", serve.db,
                  "Storage: sqlite:PATH, or postgresql://USER@HOST:PORT/DB for several processes sharing one database "
                  "(default: the SQLite file in --data-dir)");
+  cli.add_option("--db-connections", serve.dbConnections,
+                 "Database connections this process keeps at most (0: 32 for SQLite, 16 for PostgreSQL)")
+      ->check(CLI::Range(0, 1000))
+      ->capture_default_str();
   cli.add_option("--listen", serve.listen, "Address and port to listen on (HOST:PORT, [IPv6]:PORT; port 0: any free one)")
       ->capture_default_str();
   cli.add_option("--public-url", serve.publicUrl,
@@ -62,6 +66,9 @@ int main(int argc, char** argv) {
                  "Address of a load balancer whose X-Forwarded-For header names the client (repeatable)");
   cli.add_option("--access-log", serve.accessLog, "Where the one-line-per-request log goes: -, off or a file")
       ->capture_default_str();
+
+  cli.add_flag("--stop-with-parent", serve.stopWithParent,
+               "Stop when the program that started this one ends (the game's local service, tests)");
 
   auto* migrate = cli.add_subcommand("migrate", "Apply the schema migrations the database lacks, then exit");
   server::SupportAnswer answer;
