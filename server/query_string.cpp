@@ -35,6 +35,10 @@ std::optional<std::string> QueryValue(std::string_view target, std::string_view 
   if (q == std::string_view::npos) return std::nullopt;
   std::string_view query = target.substr(q + 1);
   if (auto hash = query.find('#'); hash != std::string_view::npos) query = query.substr(0, hash);
+  return FormValue(query, key);
+}
+
+std::optional<std::string> FormValue(std::string_view query, std::string_view key) {
   while (!query.empty()) {
     auto amp = query.find('&');
     std::string_view pair = query.substr(0, amp);

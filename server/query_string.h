@@ -9,6 +9,8 @@
 namespace server {
 
 std::optional<std::string> QueryValue(std::string_view target, std::string_view key);
+// The same for the pairs alone: a query without its "?", or a form's body (application/x-www-form-urlencoded).
+std::optional<std::string> FormValue(std::string_view pairs, std::string_view key);
 
 std::string PercentDecoded(std::string_view text);
 

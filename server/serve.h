@@ -24,6 +24,8 @@ struct ServeOptions {
   int messagesPerHour = 30;
   std::vector<std::string> trustedProxies;
   std::string accessLog = "-";
+  double signInDelay = 15;  // seconds of the first pause after five wrong passwords in a row
+  int sessionHours = 8;     // how long a staff sign-in lasts
 };
 
 // Returns the exit status: 0 after a clean stop, 1 when the service cannot start (the reason on standard error).
