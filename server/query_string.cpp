@@ -51,4 +51,14 @@ std::optional<std::string> FormValue(std::string_view query, std::string_view ke
   return std::nullopt;
 }
 
+std::optional<std::int64_t> DecimalNumber(std::string_view text, size_t maxDigits) {
+  if (text.empty() || text.size() > maxDigits || text.size() > 18) return std::nullopt;
+  std::int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
 }  // namespace server

@@ -42,27 +42,16 @@ bool LooksLikeToken(const std::string& t) {
   return true;
 }
 
-// "" is 0; otherwise up to nine decimal digits.
+// A count typed into the answer form: "" is 0; otherwise up to nine decimal digits.
 std::optional<int> ParseCount(std::string_view text) {
   if (text.empty()) return 0;
-  if (text.size() > 9) return std::nullopt;
-  int v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
+  auto v = DecimalNumber(text, 9);
+  if (!v) return std::nullopt;
+  return static_cast<int>(*v);
 }
 
-std::optional<std::int64_t> ParseId(std::string_view text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::int64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
+// A list's page or a form's message mark; anything else is 0 (from the start).
+std::int64_t ParseMark(const std::optional<std::string>& text) { return DecimalNumber(text.value_or("")).value_or(0); }
 
 // Browsers send a text area's line breaks as CR LF; the game's bubbles want LF alone.
 std::string WithPlainLineBreaks(std::string text) {
@@ -293,7 +282,7 @@ void StaffConsole::SignOut(Visit& v) {
 
 void StaffConsole::ThreadList(Visit& v, ThreadFilter filter) {
   if (!SignedIn(v)) return;
-  std::int64_t before = ParseId(v.Query("before").value_or("")).value_or(0);
+  std::int64_t before = ParseMark(v.Query("before"));
   auto threads = storage_.Threads(filter, before, kListLength + 1);
   std::optional<std::int64_t> older;
   if (threads.size() > static_cast<size_t>(kListLength)) {
@@ -334,7 +323,7 @@ void StaffConsole::Answer(Visit& v) {
   view.deviceId = device;
   view.form = {WithPlainLineBreaks(v.FormText("msg")), v.FormText("coins"), v.FormText("level"),
                v.Form("no_ads").has_value(), v.Form("rate").has_value(),
-               ParseId(v.FormText("through")).value_or(0)};
+               ParseMark(v.Form("through"))};
 
   SupportAnswer answer;
   answer.deviceId = device;
@@ -364,7 +353,7 @@ void StaffConsole::Answer(Visit& v) {
 
 void StaffConsole::GrantLog(Visit& v) {
   if (!SignedIn(v)) return;
-  std::int64_t before = ParseId(v.Query("before").value_or("")).value_or(0);
+  std::int64_t before = ParseMark(v.Query("before"));
   auto grants = storage_.Grants(before, kListLength + 1);
   std::optional<std::int64_t> older;
   if (grants.size() > static_cast<size_t>(kListLength)) {

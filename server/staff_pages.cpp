@@ -195,6 +195,7 @@ main{max-width:62em;margin:1.5em auto;padding:0 1.2em}
 h1{font-size:1.4em;margin:.2em 0 .8em}
 h2{font-size:1.1em;margin:0 0 .6em}
 code{font:13px/1.3 ui-monospace,"DejaVu Sans Mono",monospace;word-break:break-all}
+.hint code{word-break:normal;white-space:nowrap}
 a{color:var(--accent)}
 table{width:100%;border-collapse:collapse;background:var(--card);border:1px solid var(--line);border-radius:8px;overflow:hidden}
 th,td{padding:.55em .8em;border-bottom:1px solid var(--line);text-align:left;vertical-align:top}
