@@ -17,14 +17,21 @@ build: deps
 # service address (--local-server); it stops with the game.
 LOCAL_SERVER = --local-server build/default/server/tesselane-server
 
-run: build
+# Only the programs that are run, not the tests and benchmarks: a newcomer plays sooner.
+run: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target tesselane tesselane-server -j $(JOBS)
 	build/default/app/tesselane $(LOCAL_SERVER) $(ARGS)
 
-run-landscape: build
+run-landscape: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target dunmere tesselane-server -j $(JOBS)
 	build/default/app/dunmere $(LOCAL_SERVER) $(ARGS)
 
 # The game's web service alone, on http://127.0.0.1:8780 (server/README.md).
-server: build
+server: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target tesselane-server -j $(JOBS)
 	build/default/server/tesselane-server $(ARGS)
 
 test: build

@@ -98,6 +98,7 @@ bool GameHost::Init(std::string* error) {
   // Writes cut off by a kill leave their temporary files; nothing else would ever remove them.
   data_->RemoveStaleTemporaries();
   resources_ = std::make_unique<eng::Resources>();
+  resources_->DecodeWhenDrawn(true);  // a screen's hidden panels cost nothing until they are shown
   web_ = std::make_unique<net::WebClient>();
   services_ = std::make_unique<Services>();
   Services& s = *services_;

@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <memory>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "app/host.h"
 #include "app/local_service.h"
 #include "app/runner.h"
+#include "app/window_settings.h"
 #include "app/script_commands.h"
 #include "game/GameServices.h"
 #include "game/LevelSelection.h"
@@ -15,34 +18,54 @@
 #include "game/SettingsKeys.h"
 #include "platform/core/time.h"
 #include "platform/res/resources.h"
+#include "platform/window/graphics_device.h"
 #include "platform/window/window.h"
 
 namespace app {
 
 namespace {
 
-// Where the window opens: a level (its file through the level structure), a board file, or the menu.
-void OpenFirstScene(GameHost& host, int level, const std::string& boardFile, bool landscape) {
+// The board --level or --board names, read before anything starts so that a bad one is refused at once.
+struct FirstBoard {
+  int level = 0;          // a numbered level, or 0
+  std::string boardJson;  // else the layout document of a board file, or empty: the menu
+};
+
+bool ReadFirstBoard(int level, const std::string& boardFile, FirstBoard* out, std::string* error) {
+  if (level != 0 && !boardFile.empty()) return *error = "--level and --board each name the board to open: give one", false;
+  if (level < 0) return *error = "--level: levels count from 1", false;
+  out->level = level;
+  if (boardFile.empty()) return true;
+  std::ifstream in(boardFile, std::ios::binary);
+  if (!in) return *error = "--board: cannot read " + boardFile, false;
+  std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (nlohmann::json::parse(json, nullptr, false).is_discarded())
+    return *error = "--board: " + boardFile + " is not JSON text", false;
+  out->boardJson = std::move(json);
+  return true;
+}
+
+// Where the game opens: a level (its file through the level structure), a board file, or the menu. With a
+// headless script and neither option, nothing is loaded: the script loads its scenes itself.
+void OpenFirstScene(GameHost& host, const FirstBoard& first, bool landscape, bool menuByDefault) {
   eng::Engine& e = host.engine();
   std::string game = landscape ? "base_landscape" : "base";
-  if (level > 0) {
+  if (first.level > 0) {
     auto text = e.service<eng::Resources>()->Text(landscape ? "Levels_landscape/level_structure" : "Levels/level_structure");
     auto structure = LevelStructure::Parse(text.value_or("{}"));
-    LevelSelection::level = level;
-    LevelSelection::game_id = structure.FileOf(level);
+    LevelSelection::level = first.level;
+    LevelSelection::game_id = structure.FileOf(first.level);
     e.LoadSceneNow(game);
     return;
   }
-  if (!boardFile.empty()) {
-    std::ifstream in(boardFile, std::ios::binary);
-    std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!first.boardJson.empty()) {
     LevelSelection::is_commahjong = true;
     LevelSelection::level = -1;
-    LevelSelection::json_commahjong = json;
+    LevelSelection::json_commahjong = first.boardJson;
     e.LoadSceneNow(game);
     return;
   }
-  e.LoadSceneNow(landscape ? "main_menu_landscape" : "main_menu");
+  if (menuByDefault) e.LoadSceneNow(landscape ? "main_menu_landscape" : "main_menu");
 }
 
 std::unique_ptr<LocalService> StartLocalService(GameHost& host, const std::string& program) {
@@ -64,6 +87,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   int level = 0;
   uint64_t seed = 0;
   std::string board;
+  std::string renderer = "auto";
   std::string plugin;
   cli.add_flag("--headless", headless, "Run the scenario runner without a window (needs --script)");
   cli.add_flag("--landscape", opt.landscape, "The landscape build (Dunmere)");
@@ -75,8 +99,13 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
                      std::string(setting::server_url.name) + "\", else " + kDefaultServiceAddress + ")");
   cli.add_option("--script", script, "Scenario script to run (headless, or driving the window); '-' reads standard input");
   cli.add_option("--screen", screen, "Screen size in pixels, W H")->expected(2);
-  cli.add_option("--level", level, "Open the game screen on this numbered level");
-  cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file");
+  cli.add_option("--level", level, "Open the game screen on this numbered level (with --script too)");
+  cli.add_option("--board", board, "Open the game screen on the board layout document in this JSON file (with --script too)");
+  cli.add_option("--renderer", renderer,
+                 "How the window draws: accelerated, software, or auto (software when the machine has no graphics "
+                 "device)")
+      ->check(CLI::IsMember({"auto", "accelerated", "software"}))
+      ->capture_default_str();
   std::string localServer;
   cli.add_option("--local-server", localServer,
                  "When nothing answers at the service address and it is plain HTTP on this machine, start this "
@@ -112,6 +141,11 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
     std::cerr << "--headless needs --script FILE (or - for standard input)\n";
     return 2;
   }
+  FirstBoard first;
+  if (std::string error; !ReadFirstBoard(level, board, &first, &error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
 
   if (headless) {
     GameHost host(opt);
@@ -121,13 +155,15 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
       return 2;
     }
     auto local = StartLocalService(host, localServer);
-    if (script == "-") return RunScript(host, std::cin, "stdin", std::cout, std::cerr);
     std::ifstream in(script);
-    if (!in) {
+    if (!in && script != "-") {
       std::cerr << "cannot read the script " << script << "\n";
       return 2;
     }
-    return RunScript(host, in, script, std::cout, std::cerr);
+    // A script given a board starts on it, as the window would.
+    OpenFirstScene(host, first, opt.landscape, false);
+    return script == "-" ? RunScript(host, std::cin, "stdin", std::cout, std::cerr)
+                         : RunScript(host, in, script, std::cout, std::cerr);
   }
 
   eng::WindowOptions wo;
@@ -135,18 +171,24 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   // The landscape canvas is 500 units high; a 576-pixel window shows its texts at a readable size.
   wo.width = opt.screenW > 0 ? opt.screenW : (opt.landscape ? 1024 : 360);
   wo.height = opt.screenH > 0 ? opt.screenH : (opt.landscape ? 576 : 640);
-  eng::Window window(wo);
-  std::string error;
-  if (!window.Open(&error)) {
-    std::cerr << "cannot open a window: " << error << "\n";
-    return 1;
-  }
+  wo.software = renderer == "software" || (renderer == "auto" && !eng::HasGraphicsDevice());
+  std::unique_ptr<eng::Window> window;  // outlives the host, which draws into it
   GameHost host(opt);
+  std::string error;
   if (!host.Init(&error)) {
     std::cerr << error << "\n";
     return 1;
   }
-  host.AttachPainter(&window.painter());
+  // A player's window opens where it was left; a script's, and one given a size, as asked.
+  const bool remembered = script.empty() && screen.empty();
+  if (remembered) ApplyStoredPlacement(host.prefs(), wo);
+  wo.iconPath = eng::Resources::DefaultAssetDir() + "/icons/64/" + (landscapeBuild ? "dunmere" : "tesselane") + ".png";
+  window = std::make_unique<eng::Window>(wo);
+  if (!window->Open(&error)) {
+    std::cerr << "cannot open a window: " << error << "\n";
+    return 1;
+  }
+  host.AttachPainter(&window->painter());
   auto local = StartLocalService(host, localServer);
   if (!script.empty()) {
     // A script in a window drives the real window loop: its frames are the window's frames.
@@ -155,12 +197,14 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
       std::cerr << "cannot read the script " << script << "\n";
       return 2;
     }
-    auto advance = [&](long n) { window.Run(host.engine(), n); };
+    auto advance = [&](long n) { window->Run(host.engine(), n); };
+    OpenFirstScene(host, first, opt.landscape, false);
     return script == "-" ? RunScript(host, std::cin, "stdin", std::cout, std::cerr, advance)
                          : RunScript(host, in, script, std::cout, std::cerr, advance);
   }
-  OpenFirstScene(host, level, board, opt.landscape);
-  window.Run(host.engine());
+  OpenFirstScene(host, first, opt.landscape, true);
+  window->Run(host.engine());
+  if (remembered) StorePlacement(host.prefs(), window->placement());
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "app/host.h"
 #include "game/BoardManager.h"
 #include "game/LevelSelection.h"
+#include "platform/store/settings_store.h"
 
 namespace {
 
@@ -97,14 +98,24 @@ void BM_SceneLoadToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneLoadToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// The first game screen of a process, up to its first frame: every picture it needs is read from the data
+// folder. The process's own start (settings, fonts, audio) is left out; the argument is the chosen tile style.
 void BM_FirstSceneLoadCold(benchmark::State& state) {
+  const char* style = state.range(0) == 0 ? "classic" : "flags";
   for (auto _ : state) {
-    Host h;
-    h.Load();
-    h.host->engine().Frame(1.0 / 60);
+    state.PauseTiming();
+    auto h = std::make_unique<Host>();
+    h->host->prefs().SetString("tile", style);
+    state.ResumeTiming();
+    h->Load();
+    h->host->engine().Frame(1.0 / 60);
+    state.PauseTiming();
+    h.reset();
+    state.ResumeTiming();
   }
+  state.SetLabel(style);
 }
-BENCHMARK(BM_FirstSceneLoadCold)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstSceneLoadCold)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -60,14 +60,8 @@ void CameraController::SetCamera() {
 
 void CameraController::FitBackground() {
   if (!background) return;
-  std::string bg = setting::Get(Prefs(engine()), setting::background);
-  auto* mesh = background->GetComponent<MeshRenderer>();
-  if (mesh) {
-    if (bg == "red") mesh->material->mainTexture = red;
-    else if (bg == "wood") mesh->material->mainTexture = wood;
-    else if (bg == "white") mesh->material->mainTexture = white;
-    else if (bg == "blue") mesh->material->mainTexture = blue;
-  }
+  if (auto* mesh = background->GetComponent<MeshRenderer>())
+    mesh->material->mainTexture = BackgroundTexture(setting::Get(Prefs(engine()), setting::background));
   float s = maxZoom * 2 / 10;
   float t = s * (bg_Camera ? bg_Camera->aspect() : aspect());
   background->transform().setLocalScale(portrait ? Vec3{t, 1, s} : Vec3{s, 1, t});
@@ -76,7 +70,18 @@ void CameraController::FitBackground() {
 void CameraController::ChangeBGStyle(const std::string& bg) {
   auto* mesh = background ? background->GetComponent<MeshRenderer>() : nullptr;
   if (!mesh) return;
-  mesh->material->mainTexture = bg == "red" ? red : bg == "wood" ? wood : bg == "white" ? white : bg == "blue" ? blue : green;
+  mesh->material->mainTexture = BackgroundTexture(bg);
+}
+
+std::shared_ptr<Picture> CameraController::BackgroundTexture(const std::string& bg) {
+  static const char* const kNamed[] = {"red", "wood", "white", "blue"};
+  std::string name = "green";
+  for (const char* n : kNamed)
+    if (bg == n) name = n;
+  std::shared_ptr<Picture>& texture =
+      name == "red" ? red : name == "wood" ? wood : name == "white" ? white : name == "blue" ? blue : green;
+  if (!texture && loadBackground) texture = loadBackground(name);
+  return texture;
 }
 
 void CameraController::PinchAndZoom() {

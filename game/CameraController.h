@@ -1,7 +1,9 @@
 #pragma once
 // The board camera: frames the board when the screen opens, zooms with two fingers and pans with
 // one inside the board's box, and tightens the frame as the outer ground tiles are cleared.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/camera.h"
@@ -25,11 +27,16 @@ class CameraController : public eng::Behaviour {
   eng::GameObject* hintBtn = nullptr;
   eng::GameObject* customizeBtn = nullptr;  // the other button of the bottom row, moved up with it
   eng::GameObject* nativeparent = nullptr;
+  // The background textures, each read by loadBackground (given "red", "wood", ...) the first time it is
+  // shown, so that a screen reads only the one it shows.
   std::shared_ptr<eng::Picture> red, wood, white, blue, green;
+  std::function<std::shared_ptr<eng::Picture>(const std::string& name)> loadBackground;
 
   void SetCamera();
   void FitBackground();
   void ChangeBGStyle(const std::string& bg);
+  // The texture of a background identifier ("green" for an unrecognised one), read when first needed.
+  std::shared_ptr<eng::Picture> BackgroundTexture(const std::string& bg);
   void PinchAndZoom();
   void PanCamera();
   void CheckBound();

@@ -100,12 +100,7 @@ void Editor::ShowFinalActionsBtn(bool play_after) {
     QuitEditor();
     return;
   }
-  LevelSelection::is_mymahjong = true;
-  LevelSelection::is_commahjong = false;
-  LevelSelection::game_of_the_day = false;
-  LevelSelection::game_id = mymahjong;
-  LevelSelection::level = -1;
-  LevelSelection::mymahjong = mymahjong;
+  LevelSelection::ForEditedBoard(mymahjong);
   LoadNextScene(Build(engine()).gameScene());
 }
 

@@ -44,6 +44,16 @@ struct LevelSelection {
     return kFields;
   }
 
+  // The game screen plays the player's own board n next (from the editor or the own-boards list).
+  static void ForEditedBoard(int n) {
+    is_mymahjong = true;
+    is_commahjong = false;
+    game_of_the_day = false;
+    mymahjong = n;
+    game_id = n;
+    level = -1;
+  }
+
   // Back to the start values, as after a process start (tests and the scenario runner).
   static void Reset() {
     for (const Field& f : Fields()) std::visit([](auto* p) { *p = {}; }, f.value);

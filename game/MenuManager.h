@@ -148,8 +148,11 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void Awake() override;
   void Start() override;
   void Update() override;
-  // Coming back from the background. Not wired yet: the desktop never leaves the foreground.
+  // Coming back from the background (the window has its focus again, a full-screen card is gone).
   void OnApplicationResume();
+  void OnApplicationPause(bool paused) override {
+    if (!paused) OnApplicationResume();
+  }
 
   void StartButton();
   void ClassicModeButton();
@@ -178,6 +181,8 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void PlayMyMahjong(int game_id);
   // The own board's file is there but cannot be read as a board (its entry shows it damaged).
   bool MyBoardDamaged(int game_id) const;
+  // A one-line notice at the top of the menu, for a few seconds.
+  void ShowNotice(const std::string& message) { StartCoroutine(ShowMenuMessage(message), "ShowMenuMessage"); }
   void ChoseCommunityCat(const std::string& category);
   void Play_Sound(const std::string& sound);
   void Set_text_balance(int amount);

@@ -102,25 +102,22 @@ void MenuManager::CreateNewMahjong() {
   if (engine().HasScene("editor")) engine().LoadScene("editor");
 }
 
+// A board whose file cannot be read is neither edited nor played: a notice says so instead.
+static bool Refused(MenuManager& m, int game_id) {
+  if (!m.MyBoardDamaged(game_id)) return false;
+  m.ShowNotice(m.lang ? m.lang->damaged_board : "This board could not be read.");
+  return true;
+}
+
 void MenuManager::EditMahjong(int game_id) {
-  if (MyBoardDamaged(game_id)) {
-    StartCoroutine(ShowMenuMessage(lang ? lang->damaged_board : "This board could not be read."), "ShowMenuMessage");
-    return;
-  }
+  if (Refused(*this, game_id)) return;
   LevelSelection::mymahjong = game_id;
   if (engine().HasScene("editor")) engine().LoadScene("editor");
 }
 
 void MenuManager::PlayMyMahjong(int game_id) {
-  if (MyBoardDamaged(game_id)) {
-    StartCoroutine(ShowMenuMessage(lang ? lang->damaged_board : "This board could not be read."), "ShowMenuMessage");
-    return;
-  }
-  LevelSelection::is_mymahjong = true;
-  LevelSelection::is_commahjong = false;
-  LevelSelection::game_of_the_day = false;
-  LevelSelection::mymahjong = game_id;
-  LevelSelection::level = -1;
+  if (Refused(*this, game_id)) return;
+  LevelSelection::ForEditedBoard(game_id);
   engine().LoadScene(Build(engine()).gameScene());
 }
 

@@ -29,6 +29,11 @@ std::span<const KeyInfo> AllKeys() {
       {install_date.name, Type::Text},
       {player_id.name, Type::Text},
       {server_url.name, Type::Text},
+      {window_x.name, Type::Int},
+      {window_y.name, Type::Int},
+      {window_width.name, Type::Int},
+      {window_height.name, Type::Int},
+      {window_fullscreen.name, Type::Text},
   };
   return kKeys;
 }

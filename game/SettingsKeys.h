@@ -68,6 +68,13 @@ inline constexpr TextKey player_id{"player_id"};        // shown on the menu's c
 // ---- the program
 inline constexpr TextKey server_url{"server_url"};  // the web service's address; --server wins; absent: the default
 
+// ---- the desktop window, where it stood when the game last ended
+inline constexpr IntKey window_x{"window_x"};
+inline constexpr IntKey window_y{"window_y"};
+inline constexpr IntKey window_width{"window_width"};
+inline constexpr IntKey window_height{"window_height"};
+inline constexpr SwitchKey window_fullscreen{"window_fullscreen", false};
+
 struct KeyInfo {
   std::string_view name;
   Type type;

@@ -11,6 +11,7 @@
 #include "platform/core/renderers.h"
 #include "platform/ui/canvas_scaler.h"
 #include "scenes/base_panels.h"
+#include "scenes/board_cameras.h"
 #include "scenes/sounds.h"
 #include "scenes/tile_pictures.h"
 #include "scenes/ui_kit.h"
@@ -20,7 +21,6 @@ using namespace eng;
 namespace scenes {
 
 namespace {
-constexpr int kBackgroundLayer = 8;
 
 void AddLevelAssets(BoardManager& b, Resources& res, bool portrait) {
   if (!portrait) return;  // the landscape build reads its levels by path
@@ -53,51 +53,25 @@ void BuildBaseScene(Engine& e, bool portrait) {
   board->cash_sound = LoadSound(e, "cash");
   AddLevelAssets(*board, res, portrait);
 
+  // Only the style the board shows is read, when it is first needed.
   board->loadPictureSet = [&res](const std::string& style) { return LoadPictureSet(res, style); };
-  board->sprite_obj_classic = LoadPictureSet(res, "classic");
-  board->base_tile_model = TileTemplate(res, board->sprite_obj_classic);
+  board->base_tile_model = TileTemplate(res);
 
   // The camera rig looks down at the table; the board camera draws over the background camera.
-  GameObject* rig = e.CreateObject("CameraRig");
-  rig->transform().setLocalEulerAngles({90, 0, 0});
-  auto* camCtl = rig->AddComponent<CameraController>();
+  BoardCameras cams = MakeBoardCameras(e, {0.06f, 0.24f, 0.14f, 1});
+  auto* camCtl = cams.rig->AddComponent<CameraController>();
   camCtl->portrait = portrait;
   camCtl->board = board;
   board->cam = camCtl;
-  GameObject* bgCamObj = e.CreateObject("BackgroundCamera", &rig->transform());
-  bgCamObj->transform().setLocalPosition({0, 0, -100});
-  auto* bgCam = bgCamObj->AddComponent<Camera>();
-  bgCam->depth = 0;
-  bgCam->cullingMask = 1u << kBackgroundLayer;
-  bgCam->clearFlags = Camera::Clear::SolidColor;
-  bgCam->backgroundColor = {0.06f, 0.24f, 0.14f, 1};
-  bgCam->orthographicSize = 40;
-  GameObject* camObj = e.CreateObject("MainCamera", &rig->transform());
-  camObj->tag = "MainCamera";
-  camObj->transform().setLocalPosition({0, 0, -100});
-  auto* boardCam = camObj->AddComponent<Camera>();
-  boardCam->depth = 1;
-  boardCam->cullingMask = ~(1u << kBackgroundLayer);
-  boardCam->clearFlags = Camera::Clear::DepthOnly;
-  boardCam->orthographicSize = 40;
-  camCtl->m_Camera = boardCam;
-  camCtl->bg_Camera = bgCam;
+  camCtl->m_Camera = cams.board;
+  camCtl->bg_Camera = cams.background;
 
-  // The table under the board follows the view; it lies flat in the world.
-  GameObject* table = e.CreateObject("background", &rig->transform());
-  table->layer = kBackgroundLayer;
-  table->transform().setLocalPosition({0, 0, 50});
-  // Flat in the world; in landscape turned a quarter about the vertical, since that build scales the
-  // plane's x by the view's height and its z by the view's width.
-  eng::Quat flat = eng::Quat::AngleAxis(-90, {1, 0, 0});
-  table->transform().setLocalRotation(portrait ? flat : flat * eng::Quat::AngleAxis(90, {0, 1, 0}));
-  auto* mesh = table->AddComponent<MeshRenderer>();
-  camCtl->green = res.Picture("backgrounds/green.png");
-  camCtl->red = res.Picture("backgrounds/red.png");
-  camCtl->wood = res.Picture("backgrounds/wood.png");
-  camCtl->white = res.Picture("backgrounds/white.png");
-  camCtl->blue = res.Picture("backgrounds/blue.png");
-  mesh->material->mainTexture = camCtl->green;
+  // The table lies flat in the world; in landscape turned a quarter about the vertical, since that
+  // build scales the plane's x by the view's height and its z by the view's width.
+  GameObject* table = cams.table;
+  if (!portrait) table->transform().setLocalRotation(table->transform().localRotation() * eng::Quat::AngleAxis(90, {0, 1, 0}));
+  // Only the background shown is read, when the camera first puts it on the table.
+  camCtl->loadBackground = [&res](const std::string& name) { return res.Picture("backgrounds/" + name + ".png"); };
   camCtl->background = table;
 
   // The screen's UI.

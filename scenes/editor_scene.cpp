@@ -12,6 +12,7 @@
 #include "platform/core/physics.h"
 #include "platform/core/renderers.h"
 #include "platform/ui/canvas_scaler.h"
+#include "scenes/board_cameras.h"
 #include "scenes/editor_panels.h"
 #include "scenes/tile_pictures.h"
 
@@ -20,11 +21,9 @@ using namespace eng;
 namespace scenes {
 
 namespace {
-constexpr int kBackgroundLayer = 8;
 
-// An editor tile is a blank block: the tile body, its top surface centred on the tile's place, over
-// a soft shadow that shows how high it stands (the colours of a selected or dragged tile are the
-// body's).
+// An editor tile is a blank block: the tile body, its top surface centred on the tile's place. How
+// high it stands shows in its floor's tint (Editor::floor_tints).
 ObjectTemplate EditorTileTemplate(Resources& res) {
   auto body = res.Sprite("tiles/body.png", kTilePixelsPerUnit);
   return [body](Engine& e, Transform* parent) {
@@ -33,36 +32,35 @@ ObjectTemplate EditorTileTemplate(Resources& res) {
     GameObject* b = e.CreateObject("body", &t->transform());
     b->transform().setLocalPosition({-8.0f / kTilePixelsPerUnit, -8.0f / kTilePixelsPerUnit, 0});
     b->AddComponent<SpriteRenderer>()->sprite = body;
-    // Local z points down into the table: the shadow lies just under the tile.
-    GameObject* s = e.CreateObject("shadow", &t->transform());
-    s->transform().setLocalPosition({-0.9f, -0.9f, 0.08f});
-    auto* shade = s->AddComponent<SpriteRenderer>();
-    shade->sprite = body;
-    shade->color = {0, 0, 0.08f, 0.3f};
     return t;
   };
 }
 
-// The buildable area: a faint sheet with a line at every half-tile step and a stronger one at
-// every tile, framed, so the player sees where tiles may go.
-std::shared_ptr<Picture> GridPicture(int columns, int rows) {
-  constexpr int kCellW = 12, kCellH = 17;  // pixels per half-tile step, near the 2.9 : 4.1 shape
-  int w = columns * kCellW, h = rows * kCellH;
-  auto p = Picture::Make(w, h, "editor_grid");
-  auto put = [&](int x, int y, uint8_t a) {
-    uint8_t* px = &p->rgba[(static_cast<size_t>(y) * w + x) * 4];
-    px[0] = px[1] = px[2] = 255;
-    px[3] = std::max(px[3], a);
+// The buildable area: a line at every half-tile step, a stronger one at every tile and a frame, so
+// the player sees where tiles may go. Plain lines are drawn: a sheet over the whole grid would cost
+// a blend of every pixel under it in every frame.
+void GridLines(Engine& e, GameObject* floor, int columns, int rows, float w, float l, Vec3 centre) {
+  auto line = [&](const std::string& name, Vec3 at, Vec2 size, float alpha) {
+    GameObject* o = e.CreateObject(name, &floor->transform());
+    o->transform().setLocalPosition(at - centre + Vec3{0, 1.1f, 0});
+    o->transform().setLocalRotation(Quat::AngleAxis(90, {1, 0, 0}));
+    o->transform().setLocalScale({size.x, size.y, 1});
+    auto* mesh = o->AddComponent<MeshRenderer>();
+    mesh->shape = MeshRenderer::Shape::Quad;
+    mesh->material->color = {1, 1, 1, alpha};
   };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint8_t a = 14;
-      if (x % kCellW == 0 || y % kCellH == 0) a = 34;
-      if (x % (2 * kCellW) == 0 || y % (2 * kCellH) == 0) a = 60;
-      if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) a = 150;
-      put(x, y, a);
-    }
-  return p;
+  const float left = -w, right = w * (columns - 1), bottom = -l, top = l * (rows - 1);
+  const float thin = 0.16f, frame = 0.5f;
+  for (int i = 0; i <= columns; ++i) {
+    bool edge = i == 0 || i == columns, tile = i % 2 == 0;
+    line("gridColumn", {left + w * i, 0, (bottom + top) / 2}, {edge ? frame : thin, top - bottom},
+         edge ? 0.6f : tile ? 0.24f : 0.1f);
+  }
+  for (int j = 0; j <= rows; ++j) {
+    bool edge = j == 0 || j == rows, tile = j % 2 == 0;
+    line("gridRow", {(left + right) / 2, 0, bottom + l * j}, {right - left, edge ? frame : thin},
+         edge ? 0.6f : tile ? 0.24f : 0.1f);
+  }
 }
 
 }  // namespace
@@ -85,34 +83,13 @@ void BuildEditorScene(Engine& e, bool portrait) {
                      {0.58f, 0.7f, 0.95f, 1}, {0.92f, 0.58f, 0.64f, 1}};
 
   // The camera rig looks straight down; the board camera draws over the background camera.
-  GameObject* rig = e.CreateObject("CameraRig");
-  rig->transform().setLocalEulerAngles({90, 0, 0});
-  auto* camCtl = rig->AddComponent<CameraController_editor>();
+  BoardCameras cams = MakeBoardCameras(e, {0.07f, 0.2f, 0.36f, 1});
+  auto* camCtl = cams.rig->AddComponent<CameraController_editor>();
   camCtl->editor = ed;
   ed->cam = camCtl;
-  GameObject* bgCamObj = e.CreateObject("BackgroundCamera", &rig->transform());
-  bgCamObj->transform().setLocalPosition({0, 0, -100});
-  auto* bgCam = bgCamObj->AddComponent<Camera>();
-  bgCam->depth = 0;
-  bgCam->cullingMask = 1u << kBackgroundLayer;
-  bgCam->backgroundColor = {0.07f, 0.2f, 0.36f, 1};
-  GameObject* camObj = e.CreateObject("MainCamera", &rig->transform());
-  camObj->tag = "MainCamera";
-  camObj->transform().setLocalPosition({0, 0, -100});
-  auto* boardCam = camObj->AddComponent<Camera>();
-  boardCam->depth = 1;
-  boardCam->cullingMask = ~(1u << kBackgroundLayer);
-  boardCam->clearFlags = Camera::Clear::DepthOnly;
-  camCtl->m_Camera = boardCam;
-  camCtl->bg_Camera = bgCam;
-
-  // The backdrop: a 10-unit plane flat under the view, scaled by the camera to fill it.
-  GameObject* backdrop = e.CreateObject("background", &rig->transform());
-  backdrop->layer = kBackgroundLayer;
-  backdrop->transform().setLocalPosition({0, 0, 50});
-  backdrop->transform().setLocalRotation(Quat::AngleAxis(-90, {1, 0, 0}));
-  backdrop->AddComponent<MeshRenderer>();
-  camCtl->background = backdrop;
+  camCtl->m_Camera = cams.board;
+  camCtl->bg_Camera = cams.background;
+  camCtl->background = cams.table;
   camCtl->editor_blue = res.Picture("backgrounds/editor_blue.png");
 
   // The floor plane under the grid, wide enough to catch every touch around it.
@@ -124,13 +101,7 @@ void BuildEditorScene(Engine& e, bool portrait) {
   floor->tag = "Floor";
   floor->transform().setLocalPosition(centre);
   floor->AddComponent<BoxCollider>()->size = {2000, 1, 2000};
-  GameObject* area = e.CreateObject("GridArea", &floor->transform());
-  area->transform().setLocalPosition({0, 0.6f, 0});
-  area->transform().setLocalRotation(Quat::AngleAxis(90, {1, 0, 0}));
-  area->transform().setLocalScale({w * kEditorColumns, l * rows, 1});
-  auto* sheet = area->AddComponent<MeshRenderer>();
-  sheet->shape = MeshRenderer::Shape::Quad;
-  sheet->material->mainTexture = GridPicture(kEditorColumns, rows);
+  GridLines(e, floor, kEditorColumns, rows, w, l, centre);
 
   BuildEditorPanels(kit, canvas, *ed, portrait);
 }

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+// Rounded by adding a half and cutting: lround is a library call, and a million pixels call it three times each.
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
 // A small fixed sequence of numbers in 0..1 (the picture is the same on every run).
 struct Sequence {
@@ -87,6 +88,20 @@ std::shared_ptr<eng::Picture> MenuBackgroundPicture(int width, int height) {
     pic->rgba[i * 4 + 3] = 255;
   }
   return pic;
+}
+
+std::vector<std::shared_ptr<eng::Picture>> MenuBackgroundStrips(eng::Resources& res, int width, int height, int pieces) {
+  auto name = [&](int i) {
+    return "menu_background_" + std::to_string(width) + "x" + std::to_string(height) + "_" + std::to_string(pieces) +
+           "_" + std::to_string(i);
+  };
+  std::vector<std::shared_ptr<eng::Picture>> strips;
+  for (int i = 0; i < pieces; ++i)
+    if (auto kept = res.KeptPicture(name(i))) strips.push_back(kept);
+  if (static_cast<int>(strips.size()) == pieces) return strips;
+  strips = Strips(*MenuBackgroundPicture(width, height), pieces);
+  for (int i = 0; i < static_cast<int>(strips.size()); ++i) res.KeepPicture(name(i), strips[i]);
+  return strips;
 }
 
 std::vector<std::shared_ptr<eng::Picture>> Strips(const eng::Picture& picture, int pieces) {

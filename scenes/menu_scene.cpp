@@ -45,7 +45,7 @@ void BuildCameraAndBackground(Engine& e, MenuManager& m) {
   bg->transform().setLocalScale({4, 1, 1});
   bg->transform().setLocalPosition({0, 0, 10});
   constexpr int kStrips = 16;
-  auto strips = Strips(*MenuBackgroundPicture(2048, 512), kStrips);
+  auto strips = MenuBackgroundStrips(*e.service<Resources>(), 2048, 512, kStrips);
   for (int copy = -1; copy <= 1; ++copy)
     for (int i = 0; i < static_cast<int>(strips.size()); ++i) {
       GameObject* piece = e.CreateObject(copy == 0 ? "backgroundStrip" : "backgroundTail", &bg->transform());

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// TESSELANE_ASSETS from the environment when set, else the data folder the build was configured with.
+// The shipped data folder (ShippedDataDir: TESSELANE_ASSETS, the installed data, or the source tree's).
 std::string AudioAssetDir();
 // An absolute path unchanged; a relative one joined to AudioAssetDir(). Empty stays empty.
 std::string AudioAssetPath(const std::string& path);

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures (RGBA pixels) and sprites (a picture, the part of it shown, a pivot and a scale).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,18 @@ struct Picture {
   std::string name;
   uint64_t version = 0;  // bump after changing the pixels so cached textures are rebuilt
   void Touch() { ++version; }
+
+  // A picture read from a file may be decoded only when it is first drawn (a scene holds many pictures its
+  // first frames never show): until then its size is known, its pixels are not, and `decodeLater` fills them.
+  // Whoever reads the pixels calls EnsurePixels first; filling them once does not change the picture.
+  std::function<void(Picture&)> decodeLater;
+  void EnsurePixels() const {
+    if (!decodeLater) return;
+    auto& self = const_cast<Picture&>(*this);
+    auto decode = std::move(self.decodeLater);
+    self.decodeLater = nullptr;
+    decode(self);
+  }
   static std::shared_ptr<Picture> Make(int w, int h, std::string name = {}) {
     auto p = std::make_shared<Picture>();
     p->width = w;

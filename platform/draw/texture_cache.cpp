@@ -51,6 +51,7 @@ bool TextureCache::Upload(Entry& e, const Picture& pic) {
 }
 
 CachedTexture TextureCache::Get(const Picture& pic, const std::shared_ptr<const Picture>* keep) {
+  pic.EnsurePixels();
   if (pic.width <= 0 || pic.height <= 0 || pic.rgba.size() != static_cast<size_t>(pic.width) * pic.height * 4)
     return {};
   auto [it, fresh] = entries_.try_emplace(&pic);

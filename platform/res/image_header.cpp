@@ -56,10 +56,21 @@ std::optional<ImageHeader> ReadJpeg(std::string_view b) {
   return std::nullopt;
 }
 
+// "qoif", width and height, 3 or 4 channels, colour space 0 or 1; the data ends with seven 0 bytes and a 1.
+std::optional<ImageHeader> ReadQoi(std::string_view b) {
+  if (b.size() < 14 + 8 || b.substr(0, 4) != "qoif") return std::nullopt;
+  uint32_t w = Big32(b, 4), h = Big32(b, 8);
+  const auto channels = static_cast<unsigned char>(b[12]), space = static_cast<unsigned char>(b[13]);
+  if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff || (channels != 3 && channels != 4) || space > 1)
+    return std::nullopt;
+  return ImageHeader{ImageKind::Qoi, static_cast<int>(w), static_cast<int>(h)};
+}
+
 }  // namespace
 
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {
   if (auto png = ReadPng(bytes)) return png;
+  if (auto qoi = ReadQoi(bytes)) return qoi;
   return ReadJpeg(bytes);
 }
 

@@ -6,14 +6,14 @@
 
 namespace eng {
 
-enum class ImageKind { Png, Jpeg };
+enum class ImageKind { Png, Jpeg, Qoi };
 
 struct ImageHeader {
   ImageKind kind;
   int width = 0, height = 0;
 };
 
-// PNG and JPEG only; nullopt for anything else or a header that does not hold together.
+// PNG, JPEG and QOI only; nullopt for anything else or a header that does not hold together.
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
 
 }  // namespace eng

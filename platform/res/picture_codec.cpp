@@ -24,16 +24,31 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Any surface SDL_image hands back (paletted, grey, RGB, with a colour key) as straight RGBA.
+// Any surface SDL_image hands back (paletted, grey, RGB, with a colour key) as straight RGBA. One that is
+// RGBA already (QOI, most PNGs of the game) is copied as it is: SDL's conversion would cost more than the
+// decoding did.
 std::shared_ptr<Picture> ToPicture(SDL_Surface* decoded) {
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return nullptr;
-  auto pic = Picture::Make(rgba->w, rgba->h);
-  if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+  SurfacePtr converted;
+  SDL_Surface* rgba = decoded;
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded)) {
+    converted.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return nullptr;
+    rgba = converted.get();
+  }
+  auto pic = std::make_shared<Picture>();
+  pic->width = rgba->w;
+  pic->height = rgba->h;
+  if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
   const size_t row = static_cast<size_t>(rgba->w) * 4;
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(pic->rgba.data() + row * y, static_cast<const uint8_t*>(rgba->pixels) + rgba->pitch * y, row);
-  if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+  if (static_cast<size_t>(rgba->pitch) == row) {
+    // One pass over the pixels: a large picture costs its copy, not a clearing first.
+    pic->rgba.assign(pixels, pixels + row * rgba->h);
+  } else {
+    pic->rgba.resize(row * rgba->h);
+    for (int y = 0; y < rgba->h; ++y) std::memcpy(pic->rgba.data() + row * y, pixels + rgba->pitch * y, row);
+  }
+  if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
   return pic;
 }
 
@@ -42,13 +57,14 @@ std::shared_ptr<Picture> ToPicture(SDL_Surface* decoded) {
 std::shared_ptr<Picture> DecodePicture(std::string_view bytes, std::string* error, const PictureLimits& limits) {
   if (bytes.size() > limits.maxBytes || bytes.size() > INT_MAX) return Fail(error, "picture data too large");
   auto header = ReadImageHeader(bytes);
-  if (!header) return Fail(error, "not a PNG or JPEG picture");
+  if (!header || (header->kind == ImageKind::Qoi && !limits.allowQoi)) return Fail(error, "not a PNG or JPEG picture");
   if (header->width > limits.maxWidth || header->height > limits.maxHeight)
     return Fail(error, "picture too large: " + std::to_string(header->width) + "x" + std::to_string(header->height));
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return Fail(error, SDL_GetError());
   // The type is named so that SDL_image never guesses at formats without a signature (TGA).
-  SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, header->kind == ImageKind::Png ? "PNG" : "JPG"));
+  const char* type = header->kind == ImageKind::Png ? "PNG" : header->kind == ImageKind::Qoi ? "QOI" : "JPG";
+  SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, type));
   if (!decoded) return Fail(error, std::string("damaged picture: ") + IMG_GetError());
   if (decoded->w != header->width || decoded->h != header->height) return Fail(error, "damaged picture header");
   auto pic = ToPicture(decoded.get());

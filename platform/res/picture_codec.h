@@ -1,6 +1,7 @@
 #pragma once
-// Pictures to and from file bytes: PNG and JPEG decoding (shipped files and web answers alike) and
-// PNG encoding (thumbnails, screenshots).
+// Pictures to and from file bytes: PNG and JPEG decoding (shipped files and web answers alike), QOI decoding
+// (shipped pictures that must load fast: QOI decodes several times faster than PNG) and PNG encoding
+// (thumbnails, screenshots).
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,9 +15,11 @@ struct PictureLimits {
   int maxWidth = 4096;
   int maxHeight = 4096;
   size_t maxBytes = 64u << 20;
+  // QOI is for the game's own shipped pictures; what comes from elsewhere (web answers) stays PNG or JPEG.
+  bool allowQoi = false;
 };
 
-// Decodes PNG or JPEG bytes into straight-alpha RGBA. Anything else, a picture larger than the
+// Decodes PNG or JPEG bytes (and QOI when the limits allow it) into straight-alpha RGBA. Anything else, a picture larger than the
 // limits or damaged data gives nullptr and, when asked, the reason.
 std::shared_ptr<Picture> DecodePicture(std::string_view bytes, std::string* error = nullptr,
                                        const PictureLimits& limits = {});

@@ -1,6 +1,9 @@
 #include "platform/window/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <vector>
 
 namespace eng {
 
@@ -31,15 +34,37 @@ bool Window::Open(std::string* error) {
   // Clicking an unfocused window is already a tap, as on a phone.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options_.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, options_.width), std::max(1, options_.height), flags);
+  // The place asked for, where the displays there are now can show it.
+  std::vector<Rect> displays;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(i, &b) == 0) displays.push_back({float(b.x), float(b.y), float(b.w), float(b.h)});
+  }
+  WindowPlacement wanted;
+  wanted.x = options_.x;
+  wanted.y = options_.y;
+  wanted.width = options_.width;
+  wanted.height = options_.height;
+  const WindowPlacement place = FitToDisplays(wanted, displays);
+  window_ = SDL_CreateWindow(options_.title.c_str(), place.x.value_or(SDL_WINDOWPOS_CENTERED),
+                             place.y.value_or(SDL_WINDOWPOS_CENTERED), place.width, place.height, flags);
   if (!window_) return fail("cannot open a window");
+  if (!options_.iconPath.empty())
+    if (SDL_Surface* icon = IMG_Load(options_.iconPath.c_str())) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
   if (!options_.software) {
     Uint32 accel = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, accel);
     if (!renderer_ && options_.vsync) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    // Drawn into the window's own surface: without this SDL would put an OpenGL context behind that surface,
+    // which is what the software renderer was chosen to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) return fail("cannot draw into the window");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
@@ -49,7 +74,40 @@ bool Window::Open(std::string* error) {
   // SDL starts with text input on; typing only counts while a text field has the keyboard.
   SDL_StopTextInput();
   quit_ = hidden_ = false;
+  focused_ = true;
+  fullscreen_ = false;
+  RememberWindowedPlacement();
+  if (options_.fullscreen) SetFullscreen(true);
   return true;
+}
+
+void Window::RememberWindowedPlacement() {
+  if (!window_ || fullscreen_) return;
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  windowed_.x = x;
+  windowed_.y = y;
+  windowed_.width = w;
+  windowed_.height = h;
+}
+
+WindowPlacement Window::placement() const {
+  WindowPlacement p = windowed_;
+  p.fullscreen = fullscreen_;
+  return p;
+}
+
+void Window::SetFullscreen(bool on) {
+  if (!window_ || on == fullscreen_) return;
+  if (on) RememberWindowedPlacement();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+void Window::UpdatePause(Engine& engine) {
+  // Away from the player the game stands still, as a phone's app does in the background.
+  engine.SetPaused(PauseReason::WindowFocus, hidden_ || !focused_);
 }
 
 void Window::Close() {
@@ -92,7 +150,7 @@ void Window::Run(Engine& engine, long long maxFrames) {
   for (long long frames = 0; !quit_ && !engine.quitRequested() && (maxFrames < 0 || frames < maxFrames);) {
     if (hidden_) {
       // Nothing is drawn or timed while hidden: wait for the window to come back.
-      SDL_WaitEventTimeout(nullptr, 500);
+      WaitForEvent(engine, 500);
       PumpEvents(engine);
       last = Now() - pacer_.period();
       pacer_.Reset(Now());
@@ -102,6 +160,13 @@ void Window::Run(Engine& engine, long long maxFrames) {
     engine.Frame(now - last);
     last = now;
     ++frames;
+    if (!focused_ && options_.pausedFramesPerSecond > 0) {
+      // Out of focus the game is paused: a few frames a second keep the window drawn, and any event
+      // (the focus coming back) ends the wait at once.
+      WaitForEvent(engine, static_cast<int>(1000 / options_.pausedFramesPerSecond));
+      pacer_.Reset(Now());
+      continue;
+    }
     double wait = pacer_.DelayBeforeNextFrame(Now(), vsync_);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
@@ -110,10 +175,23 @@ void Window::Run(Engine& engine, long long maxFrames) {
   if (engine.service<KeyboardControl>() == this) engine.Provide<KeyboardControl>(nullptr);
   engine.RemoveSystem(this);
   pointer_.reset();
-  if (quit_ || engine.quitRequested()) Close();
+  if (quit_ || engine.quitRequested()) {
+    // The window is gone: whatever drives the engine now finds the game going.
+    focused_ = true;
+    hidden_ = false;
+    UpdatePause(engine);
+    Close();
+  }
 }
 
 void Window::OnFrameStart(Engine& engine) { PumpEvents(engine); }
+
+void Window::WaitForEvent(Engine& engine, int milliseconds) {
+  // The event is taken and handled at once: SDL 2.26 waiting without taking one (a null event)
+  // can leave an event pushed afterwards unseen by the next poll.
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, milliseconds)) Handle(engine, e);
+}
 
 void Window::PumpEvents(Engine& engine) {
   SDL_Event e;
@@ -144,9 +222,11 @@ void Window::Handle(Engine& engine, const SDL_Event& e) {
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       hidden_ = true;
+      UpdatePause(engine);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       hidden_ = false;
+      UpdatePause(engine);
       break;
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
@@ -189,20 +269,32 @@ void Window::HandleWindowEvent(Engine& engine, const SDL_WindowEvent& w) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       UpdateScreenSize(engine);
+      RememberWindowedPlacement();
       break;
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
       hidden_ = true;
       if (pointer_) pointer_->LiftAll();
+      UpdatePause(engine);
       break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_EXPOSED:
       hidden_ = false;
+      UpdatePause(engine);
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      RememberWindowedPlacement();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (pointer_) pointer_->LiftAll();
+      focused_ = false;
+      UpdatePause(engine);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      UpdatePause(engine);
       break;
     default:
       break;
@@ -244,6 +336,9 @@ void Window::HandleKey(Engine& engine, const SDL_KeyboardEvent& k) {
     case SDLK_RIGHT: in.FeedKey(Key::Right); return;
     case SDLK_HOME: in.FeedKey(Key::Home); return;
     case SDLK_END: in.FeedKey(Key::End); return;
+    case SDLK_F11:
+      if (!k.repeat) SetFullscreen(!fullscreen_);
+      return;
     default: break;
   }
   bool paste = (ctrl && k.keysym.sym == SDLK_v) || (shift && k.keysym.sym == SDLK_INSERT);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/widgets.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/pointer_touches.h"
+#include "platform/window/window_placement.h"
 
 namespace eng {
 
@@ -19,8 +21,14 @@ struct WindowOptions {
   int width = 360, height = 640;  // portrait; the landscape build asks for 640 × 360
   bool resizable = true;
   bool vsync = true;
-  bool software = false;  // skip the accelerated renderer
+  bool software = false;  // skip the accelerated renderer (see HasGraphicsDevice)
   double framesPerSecond = 60;
+  // Where it opens (the last run's place, say); no position: centred. Fitted to the displays first.
+  std::optional<int> x, y;
+  bool fullscreen = false;
+  std::string iconPath;  // a PNG shown by the desktop for the window; none when empty or unreadable
+  // While paused for the lost focus, frames come this often (the window still redraws).
+  double pausedFramesPerSecond = 10;
 };
 
 class Window : public EngineSystem, public KeyboardControl {
@@ -42,7 +50,16 @@ class Window : public EngineSystem, public KeyboardControl {
   // Runs engine frames until the window is closed or the game quits (then the window closes), or
   // after maxFrames frames when that is not negative. While it runs, the window is an engine
   // system (its events are taken at the start of each frame) and the KeyboardControl service.
+  // The game is paused while the window has lost the focus or is minimised (fewer frames then),
+  // and F11 switches between the window and the full screen.
   void Run(Engine& engine, long long maxFrames = -1);
+
+  // Full screen (on the window's display, at its resolution) or back to the window.
+  void SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  // The window's own position and size (the last ones it had as a window while full screen), to
+  // open it there next time.
+  WindowPlacement placement() const;
 
   void OnFrameStart(Engine& engine) override;
   void StartTextInput(Rect screenArea) override;
@@ -56,10 +73,13 @@ class Window : public EngineSystem, public KeyboardControl {
 
  private:
   void PumpEvents(Engine& engine);
+  void WaitForEvent(Engine& engine, int milliseconds);
   void Handle(Engine& engine, const SDL_Event& e);
   void HandleKey(Engine& engine, const SDL_KeyboardEvent& k);
   void HandleWindowEvent(Engine& engine, const SDL_WindowEvent& w);
   void UpdateScreenSize(Engine& engine);
+  void RememberWindowedPlacement();
+  void UpdatePause(Engine& engine);
   Vec2 ToEngine(float x, float y) const;  // window coordinates → engine screen point
   float PixelsPerWindowUnit() const;
   double Now() const;
@@ -73,6 +93,8 @@ class Window : public EngineSystem, public KeyboardControl {
   bool videoInitialised_ = false;
   bool vsync_ = false, software_ = false;
   bool quit_ = false, hidden_ = false;
+  bool focused_ = true, fullscreen_ = false;
+  WindowPlacement windowed_;  // where it stands as a window
 };
 
 }  // namespace eng

@@ -1,7 +1,7 @@
-// The editor's screens in both builds, as the real game draws them on the smallest screens (360 × 640
-// portrait, 640 × 360 landscape), through the layout check: every tutorial step, the counts near the
-// limit, the delete button, the error box at the screen's edge, the pause, help, restart and leaving
-// pages.
+// The editor's screens and the own boards' list in both builds, as the real game draws them on the
+// smallest screens (360 × 640 portrait, 640 × 360 landscape), through the layout check: every tutorial
+// step, the counts near the limit, the delete button, the error box at the grid's corners, the pause,
+// help, restart and leaving pages; list entries with a thumbnail, without one, and damaged, scrolled.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,14 +12,20 @@
 #include "game/Editor.h"
 #include "game/Languages_Editor.h"
 #include "game/LevelSelection.h"
+#include "game/MenuManager.h"
+#include "platform/core/picture.h"
+#include "platform/doc/stored_document.h"
+#include "platform/res/picture_codec.h"
+#include "platform/store/data_folder.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/layout_audit.h"
 
 namespace {
 
-class EditorScreens : public ::testing::TestWithParam<bool> {
+// The real game of one build (the test's parameter: portrait), headless, on a data folder of its own.
+class BuildScreens : public ::testing::TestWithParam<bool> {
  protected:
-  EditorScreens() {
+  BuildScreens() {
     static std::atomic<int> counter{0};
     dir_ = std::filesystem::temp_directory_path() /
            ("tesselane-editor-layout-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -31,18 +37,18 @@ class EditorScreens : public ::testing::TestWithParam<bool> {
     host_ = std::make_unique<app::GameHost>(o);
     std::string error;
     EXPECT_TRUE(host_->Init(&error)) << error;
-    host_->prefs().SetString("language", "English");
+    auto& prefs = host_->prefs();
+    prefs.SetString("language", "English");
+    prefs.SetString("adwords_conversion", "ok");
+    prefs.SetInt("menu_tutorial", 1);
     LevelSelection::Reset();
-    host_->engine().LoadSceneNow("editor");
-    Wait(0.2);
   }
-  ~EditorScreens() override {
+  ~BuildScreens() override {
     host_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
     LevelSelection::Reset();
   }
-  Editor& ed() { return *host_->engine().FindObjectOfType<Editor>(); }
   void Wait(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 0.05) host_->engine().Frame(0.05);
   }
@@ -51,10 +57,19 @@ class EditorScreens : public ::testing::TestWithParam<bool> {
     for (const eng::LayoutFinding& f : eng::AuditLayout(host_->engine())) faults += "\n  " + eng::Describe(f);
     EXPECT_TRUE(faults.empty()) << (GetParam() ? "portrait " : "landscape ") << where << ":" << faults;
   }
-  void Show(eng::GameObject* o, bool shown = true) { o->SetActive(shown); }
 
   std::unique_ptr<app::GameHost> host_;
   std::filesystem::path dir_;
+};
+
+class EditorScreens : public BuildScreens {
+ protected:
+  EditorScreens() {
+    host_->engine().LoadSceneNow("editor");
+    Wait(0.2);
+  }
+  Editor& ed() { return *host_->engine().FindObjectOfType<Editor>(); }
+  void Show(eng::GameObject* o, bool shown = true) { o->SetActive(shown); }
 };
 
 TEST_P(EditorScreens, EveryPageShowsItsTextsWholeAndApart) {
@@ -109,7 +124,32 @@ TEST_P(EditorScreens, EveryPageShowsItsTextsWholeAndApart) {
   }
 }
 
+TEST_P(BuildScreens, OwnBoardsListEntriesShowTheirTextsWholeAndApart) {
+  const auto& data = host_->data();
+  auto board = nlohmann::ordered_json::parse(
+      R"({"offset_x":4,"offset_y":4,"width":4,"height":2,"data":[[[0,0],[2,0]]],"items":[2],"floors":1,"total":2})");
+  for (int n : {0, 1, 3}) ASSERT_TRUE(data.WriteAll("/mymahjong_" + std::to_string(n) + ".json", doc::EncodeStored(board).bytes));
+  ASSERT_TRUE(data.WriteAll("/mymahjong_2.json", "damaged"));
+  ASSERT_TRUE(data.WriteAll("/thumbnail_0.png", *eng::EncodePng(*eng::Picture::Make(160, 120))));
+
+  LevelSelection::center_menu_on_editor = true;
+  host_->engine().LoadSceneNow(GetParam() ? "main_menu" : "main_menu_landscape");
+  Wait(3);
+  MenuManager* m = host_->engine().FindObjectOfType<MenuManager>();
+  ASSERT_TRUE(m && m->facing_editor());
+  ASSERT_EQ(m->ListOfMyBoards.size(), 4u);
+  ExpectClean("the first entries");
+  // Each entry in turn at the top of the view.
+  for (int n = 1; n < 4; ++n) {
+    m->ListOfMahjongs->rectTransform()->anchoredPosition.y = m->my_board_step * n;
+    Wait(0.1);
+    ExpectClean("scrolled to board " + std::to_string(n));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, EditorScreens, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+INSTANTIATE_TEST_SUITE_P(Builds, BuildScreens, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
 }  // namespace

@@ -6,6 +6,7 @@
 //   /thumb.png                           answers what SetThumbnail gave (PNG bytes)
 #include <httplib.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +30,8 @@ class AnsweringServer {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the thread runs its loop would be lost, and the join would wait for ever.
+    while (port_ > 0 && !server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~AnsweringServer() {
     server_.stop();

@@ -78,18 +78,6 @@ void EditorFixture::DoubleTap(int f, int x, int y) {
   Tap(p);
 }
 
-void EditorFixture::Drag(Vec2 from, Vec2 to, double seconds) {
-  g.e.input().FeedDown(0, from);
-  Frames(1);
-  int steps = std::max(1, static_cast<int>(seconds * 60));
-  for (int i = 1; i <= steps; ++i) {
-    g.e.input().FeedMove(0, from + (to - from) * (static_cast<float>(i) / steps));
-    Frames(1);
-  }
-  g.e.input().FeedUp(0, to);
-  Frames(1);
-}
-
 bool EditorFixture::WaitForSceneChange(double seconds) {
   // Simulated frames, with real time for the service to answer while a request is out.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

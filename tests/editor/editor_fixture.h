@@ -36,7 +36,7 @@ class EditorFixture {
   void Tap(int f, int x, int y) { Tap(Over(f, x, y)); }
   void DoubleTap(int f, int x, int y);
   // Down over the first, moves there over `seconds`, up over the second.
-  void Drag(eng::Vec2 from, eng::Vec2 to, double seconds);
+  void Drag(eng::Vec2 from, eng::Vec2 to, double seconds) { g.Drag(from, to, seconds); }
   void Drag(EditorOrigin from, EditorOrigin to, double seconds = 0.6) { Drag(Over(from.f, from.x, from.y), Over(to.f, to.x, to.y), seconds); }
   void Frames(int n) { g.Frames(n); }
   void Wait(double seconds) { g.Wait(seconds); }

@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <unistd.h>
@@ -28,6 +29,7 @@ GameFixture::GameFixture(bool portrait, bool ownLevels)
                                               assets / "languages");
   }
   data = std::make_unique<store::DataFolder>(dir);
+  res.DecodeWhenDrawn(true);  // as the game's own host has it
   build.portrait = portrait;
   opener.open = [this](const std::string& url) {
     opened.push_back(url);
@@ -98,6 +100,18 @@ BoardManager* GameFixture::PlayCommunity(const nlohmann::ordered_json& doc, int 
 
 void GameFixture::Frames(int n) {
   for (int i = 0; i < n; ++i) e.Frame(1.0 / 60);
+}
+
+void GameFixture::Drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
+  e.input().FeedDown(0, from);
+  Frames(1);
+  int steps = std::max(1, static_cast<int>(seconds * 60));
+  for (int i = 1; i <= steps; ++i) {
+    e.input().FeedMove(0, from + (to - from) * (static_cast<float>(i) / steps));
+    Frames(1);
+  }
+  e.input().FeedUp(0, to);
+  Frames(1);
 }
 
 void GameFixture::Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.999)); }

@@ -56,6 +56,8 @@ class GameFixture {
   BoardManager* PlayDaily(int level, int gameId);
   BoardManager* board() const;
   void Frames(int n);
+  // One finger: down at `from`, moved there to `to` over `seconds` (a move a frame), up at `to`.
+  void Drag(eng::Vec2 from, eng::Vec2 to, double seconds);
   void Wait(double seconds);
   // Saves the player data file (stored encoding).
   void WritePlayerData(const nlohmann::ordered_json& doc);

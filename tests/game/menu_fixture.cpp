@@ -80,15 +80,7 @@ void MenuFixture::Swipe(float dxUnits, double seconds) {
   const float scale = eng::FrameOf(*menu()->canvas).scale;
   eng::Vec2 from{g.e.screenWidth() / 2.0f - dxUnits * scale / 2, g.e.screenHeight() / 2.0f};
   eng::Vec2 to{from.x + dxUnits * scale, from.y};
-  g.e.input().FeedDown(0, from);
-  Frames(1);
-  int steps = std::max(1, static_cast<int>(seconds * 60));
-  for (int i = 1; i <= steps; ++i) {
-    g.e.input().FeedMove(0, from + (to - from) * (static_cast<float>(i) / steps));
-    Frames(1);
-  }
-  g.e.input().FeedUp(0, to);
-  Frames(1);
+  g.Drag(from, to, seconds);
 }
 
 bool MenuFixture::Shown(const std::string& name) const {

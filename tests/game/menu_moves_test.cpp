@@ -57,7 +57,9 @@ TEST(MenuMoves, AMoveAndItsWayBackPutEveryPanelWhereItWas) {
       for (SlideStep s : there.Slides()) net[s.slide] += s.dir;
       for (SlideStep s : back.Slides()) net[s.slide] += s.dir;
       for (auto [slide, dir] : net) {
-        if (sideways.count(slide)) EXPECT_EQ(dir, 0) << there.handler << " then " << back.handler;
+        if (sideways.count(slide)) {
+          EXPECT_EQ(dir, 0) << there.handler << " then " << back.handler;
+        }
       }
     }
   EXPECT_GE(pairs, 5);  // play, classic mode, own boards, community, their notice and download pages

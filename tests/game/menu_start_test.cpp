@@ -5,6 +5,7 @@
 #include "game/Languages_Menu.h"
 #include "game/SupportThread.h"
 #include "menu_fixture.h"
+#include "platform/core/renderers.h"
 #include "platform/doc/lenient.h"
 
 namespace {
@@ -122,6 +123,26 @@ TEST(MenuStart, ANoticeFromAnotherScreenShowsForAFewSecondsOnce) {
   EXPECT_FALSE(m->menuMessageBanner->activeSelf());
   m = f.Open();
   EXPECT_FALSE(m->menuMessageBanner->activeSelf());
+}
+
+// The wide background takes as long to draw as the rest of the menu's load: it is drawn once, and every
+// later load shows the same pictures.
+TEST(MenuStart, TheWideBackgroundIsDrawnOnceAndServesEveryLaterLoad) {
+  MenuFixture f;
+  f.LaterStart();
+  auto strips = [&] {  // held, so that no later picture can take the place of one of these
+    std::vector<std::shared_ptr<eng::Picture>> pictures;
+    for (auto& o : f.g.e.objects())
+      if (!o->destroyed() && o->name == "backgroundStrip")
+        pictures.push_back(o->GetComponent<eng::MeshRenderer>()->material->mainTexture);
+    return pictures;
+  };
+  f.Open();
+  const auto first = strips();
+  ASSERT_EQ(first.size(), 16u);
+  for (const auto& p : first) ASSERT_NE(p, nullptr);
+  f.Open();
+  EXPECT_EQ(strips(), first);
 }
 
 TEST(MenuStart, TheBalanceIsTheLargerOfTheTwoCopies) {

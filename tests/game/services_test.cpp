@@ -320,3 +320,25 @@ TEST_F(Music, PlacingTheShippedPlaylistDrawsNothingFromTheGamesRandomSource) {
 }
 
 }  // namespace
+
+#include "menu_fixture.h"
+
+namespace {
+
+// Coming back from the background (the window's focus, a full-screen card gone) checks the gift
+// again: a target that fell due meanwhile makes it available at once.
+TEST(ComingBack, TheMenuChecksTheGiftAgainWhenTheGameGoesOnAfterAPause) {
+  MenuFixture f;
+  f.LaterStart();
+  MenuManager* m = f.Open();
+  f.Wait(31);  // long after the launch: no grace of a few seconds
+  EXPECT_FALSE(m->rewardedAvailable);
+  f.g.e.SetPaused(eng::PauseReason::WindowFocus, true);
+  f.g.prefs->SetString("rewarded_timetarget", "00:00:00 01/01/2000");
+  f.Wait(1);
+  EXPECT_FALSE(m->rewardedAvailable);
+  f.g.e.SetPaused(eng::PauseReason::WindowFocus, false);
+  EXPECT_TRUE(m->rewardedAvailable);
+}
+
+}  // namespace

@@ -6,12 +6,15 @@
 #   # env: TZ=JST-9                                   (environment variables for every run)
 #   #--- restart [options]                           (the process ends here and starts again on
 #                                                     the same data folder, with these options too)
+# In options, {here} stands for the script's own folder (boards/ holds the board files of scenarios).
 set -euo pipefail
 program=$1
 script=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+here=$(cd "$(dirname "$script")" && pwd)
 common=$(sed -n 's/^# args: *//p' "$script" | head -n 1)
+common=${common//\{here\}/$here}
 environment=$(sed -n 's/^# env: *//p' "$script" | head -n 1)
 part=0
 extra=""
@@ -41,6 +44,7 @@ while IFS= read -r line || [[ -n "$line" ]]; do
     run_part
     part=$((part + 1))
     extra=${line#"#--- restart"}
+    extra=${extra//\{here\}/$here}
     : > "$chunk"
   else
     printf '%s\n' "$line" >> "$chunk"

@@ -80,6 +80,8 @@ class TestServer {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");  // listening from here on; the thread only accepts
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the thread runs its loop would be lost, and the join would wait for ever.
+    while (port_ > 0 && !server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
  public:

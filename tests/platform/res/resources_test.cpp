@@ -98,6 +98,36 @@ TEST_F(ResourcesTest, PicturesAndSpritesAreLoadedOnce) {
   EXPECT_EQ(res.Sprite("tiles/classic/4.png"), nullptr);
 }
 
+// A scene holds many pictures its first frames do not show: decoded when drawn, a picture's size is known at
+// once, its pixels are decoded when they are first needed, and a file whose pixels are damaged shows nothing.
+TEST_F(ResourcesTest, PixelsAreDecodedWhenFirstNeeded) {
+  std::string png;
+  {
+    std::ifstream in(root_ / "assets/tiles/classic/3.png", std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  Write("assets/tiles/classic/cut.png", png.substr(0, 40));  // the header whole, the pixels cut off
+  Resources res(assets());
+  EXPECT_EQ(res.Picture("tiles/classic/cut.png"), nullptr);  // decoded when asked for: refused at once
+  EXPECT_EQ(res.Picture("tiles/classic/3.png")->rgba.size(), 8u * 4 * 4);
+
+  res = Resources(assets());
+  res.DecodeWhenDrawn(true);
+  auto pic = res.Picture("tiles/classic/3.png");
+  ASSERT_NE(pic, nullptr);
+  EXPECT_EQ(pic->width, 8);
+  EXPECT_EQ(pic->height, 4);
+  EXPECT_TRUE(pic->rgba.empty());
+  pic->EnsurePixels();
+  ASSERT_EQ(pic->rgba.size(), 8u * 4 * 4);
+  EXPECT_EQ(pic->rgba[0], 200);
+
+  auto cut = res.Picture("tiles/classic/cut.png");
+  ASSERT_NE(cut, nullptr);
+  cut->EnsurePixels();
+  EXPECT_EQ(cut->rgba, std::vector<uint8_t>(8u * 4 * 4, 0));
+}
+
 TEST_F(ResourcesTest, TheEnvironmentChoosesTheDefaultFolder) {
   const char* before = std::getenv("TESSELANE_ASSETS");
   std::string saved = before ? before : "";

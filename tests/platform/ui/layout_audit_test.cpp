@@ -83,6 +83,17 @@ TEST_F(LayoutAuditTest, FindsEachFaultAloneAndLeavesLayersApart) {
          Label(window, "cut", "Cut by its window", {40, 0}, {200, 20})->wrap = false;
        },
        {"clipped"}},
+      {"a list scrolled in its view: cut by the view, as it is meant to be",
+       [&](GameObject* c) {
+         GameObject* card = Box(c, "card", {0, 0}, {200, 100});
+         card->AddComponent<ContentFrame>()->inset = 10;
+         GameObject* view = Element(card, "view", {0, 0}, {160, 60});
+         view->AddComponent<RectMask>();
+         GameObject* content = Element(view, "content", {0, 0}, {160, 200});
+         view->AddComponent<ScrollRect>()->content = content->rectTransform();
+         Label(content, "entry", "Half shown", {0, 40}, {150, 30});
+       },
+       {}},
       {"an entry of a scrolling list partly scrolled out of its view",
        [&](GameObject* c) {
          GameObject* view = Element(c, "view", {0, 0}, {200, 100});

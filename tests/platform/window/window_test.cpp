@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/camera.h"
@@ -140,6 +141,76 @@ TEST_P(WindowTest, ClosingTheWindowEndsTheLoop) {
   auto frame = window->painter().ReadFrame();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->rgba[0], 255);
+}
+
+// The game hears when the window loses the focus or is minimised, stands still while it is away,
+// and goes on when it comes back.
+struct Game : Behaviour {
+  int updates = 0;
+  std::vector<bool> pauses;
+  void Update() override { ++updates; }
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+SDL_Event WindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+TEST_P(WindowTest, LosingTheFocusPausesTheGameUntilItComesBack) {
+  auto* game = engine.CreateObject("game")->AddComponent<Game>();
+  window->Run(engine, 2);
+  ASSERT_FALSE(engine.paused());
+  game->pauses.clear();  // some drivers hide and show a new window once
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  window->Run(engine, 1);
+  EXPECT_TRUE(engine.paused());
+  const int updates = game->updates;
+  const auto started = std::chrono::steady_clock::now();
+  window->Run(engine, 3);
+  EXPECT_EQ(game->updates, updates);
+  // Out of focus only a few frames a second are drawn.
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  window->Run(engine, 2);
+  EXPECT_FALSE(engine.paused());
+  EXPECT_GT(game->updates, updates);
+  Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  window->Run(engine, 1);
+  EXPECT_EQ(game->pauses, (std::vector<bool>{true, false, true, false}));
+  // Closing the window while it is away leaves the game going for whatever drives the engine next.
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  window->Run(engine, 1);
+  EXPECT_TRUE(engine.paused());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  window->Run(engine, 1);
+  EXPECT_FALSE(window->isOpen());
+  EXPECT_FALSE(engine.paused());
+}
+
+TEST_P(WindowTest, F11SwitchesBetweenTheWindowAndTheFullScreenAndThePlaceIsKept) {
+  window->Run(engine, 1);
+  const WindowPlacement before = window->placement();
+  EXPECT_FALSE(before.fullscreen);
+  EXPECT_EQ(before.width, 360);
+  EXPECT_EQ(before.height, 640);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_F11;
+  Push(key);
+  window->Run(engine, 1);
+  EXPECT_TRUE(window->fullscreen());
+  WindowPlacement during = window->placement();
+  EXPECT_TRUE(during.fullscreen);
+  EXPECT_EQ(during.width, before.width);  // the window's own size, for the next run
+  Push(key);
+  window->Run(engine, 1);
+  EXPECT_FALSE(window->fullscreen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest, ::testing::Values(false, true),
