@@ -59,7 +59,8 @@ std::unique_ptr<LocalService> LocalService::StartIfNeeded(const std::string& pro
   std::string host = address->host == "::1" ? "[::1]" : address->host;
   std::vector<std::string> argv = {program,        "--listen",     host + ":" + std::to_string(address->port),
                                    "--data-dir",   folder.string(), "--public-url",
-                                   url,            "--access-log", (folder / "access.log").string()};
+                                   url,            "--access-log", (folder / "access.log").string(),
+                                   "--stop-with-parent"};
   const std::string errors = (folder / "server.log").string();
   std::string why;
   auto child = eng::ChildProcess::Start(argv, {true, errors, {}}, &why);

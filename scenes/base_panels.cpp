@@ -67,11 +67,12 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   b.Notification->SetActive(false);
 
   // ---- the tutorial of the first board
-  b.TutorialContainer = kit.Box("TutorialContainer", canvas, {0, 95}, {250, 64}, {1, 1, 1, 0.92f}, "panel",
+  // Room for three lines: the longest hint takes them in most languages.
+  b.TutorialContainer = kit.Box("TutorialContainer", canvas, {0, 95}, {250, 80}, {1, 1, 1, 0.92f}, "panel",
                                 Anchor::Bottom())->gameObject();
   for (int i = 0; i < 4; ++i) {
     const std::string key = "tuto" + std::to_string(i + 1);
-    Text* t = text(key, kit.Label(key, b.TutorialContainer, en(key), {0, 0}, {232, 56}, kInkText));
+    Text* t = text(key, kit.Label(key, b.TutorialContainer, en(key), {0, 0}, {232, 72}, kInkText));
     t->gameObject()->SetActive(i == 0);
   }
   b.TutorialContainer->SetActive(false);
@@ -196,7 +197,8 @@ void BuildBasePanels(UiKit& kit, GameObject* canvas, BoardManager& b, bool portr
   Card ratePanel = panels.DimCard(canvas, "ratingPopup", {250, 220});
   b.ratingPopup = ratePanel.layer;
   GameObject* rateCard = ratePanel.card;
-  text("how_do_you_like", kit.Label("how_do_you_like", rateCard, en("how_do_you_like"), {0, 70}, {230, 30}, kInkBold));
+  // Two lines, clear of the close button in the corner.
+  text("how_do_you_like", kit.Label("how_do_you_like", rateCard, en("how_do_you_like"), {0, 62}, {190, 50}, kInkBold));
   b.StarRatingBlock = kit.Node("StarRatingBlock", rateCard, {0, 15}, {230, 44});
   for (int i = 1; i <= 5; ++i)
     kit.Btn("star" + std::to_string(i), b.StarRatingBlock, {-92.0f + 46 * (i - 1), 0}, {40, 40}, "star_empty", Color::White(),

@@ -17,10 +17,16 @@ std::string Printable(const std::string& s, size_t limit) {
       break;
     }
     if (c > 32 && c < 127 && c != '%') out += static_cast<char>(c);
-    else out += {'%', hex[c >> 4], hex[c & 15]};
+    else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
   }
   return out;
 }
+
+constexpr size_t kBatchBytes = 32 * 1024;
 
 }  // namespace
 
@@ -28,23 +34,47 @@ AccessLog::AccessLog(const std::string& target) {
   if (target.empty() || target == "off") return;
   if (target == "-") {
     out_ = stderr;
-    return;
+  } else {
+    out_ = std::fopen(target.c_str(), "a");
+    if (!out_) throw std::runtime_error("cannot open the access log " + target);
+    owned_ = true;
   }
-  out_ = std::fopen(target.c_str(), "a");
-  if (!out_) throw std::runtime_error("cannot open the access log " + target);
-  owned_ = true;
+  flusher_ = std::make_unique<PeriodicTask>(std::chrono::milliseconds(500), [this] { Flush(); });
 }
 
 AccessLog::~AccessLog() {
+  flusher_.reset();
+  Flush();
   if (owned_) std::fclose(out_);
 }
 
+void AccessLog::Flush() {
+  std::lock_guard lock(mutex_);
+  FlushLocked();
+}
+
+void AccessLog::FlushLocked() {
+  if (!out_ || pending_.empty()) return;
+  std::fwrite(pending_.data(), 1, pending_.size(), out_);
+  std::fflush(out_);
+  pending_.clear();
+}
+
 std::string AccessLog::Line(const httplib::Request& req, const httplib::Response& res) {
-  std::string line = Printable(req.method, 16) + " " + Printable(req.path, 200) + " " + std::to_string(res.status) +
-                     " " + std::to_string(res.body.size());
+  std::string line = Printable(req.method, 16);
+  line += ' ';
+  line += Printable(req.path, 200);
+  line += ' ';
+  line += std::to_string(res.status);
+  line += ' ';
+  line += std::to_string(res.body.size());
   // The time the handler took, when one ran (see HttpService).
   std::string timing = res.get_header_value("Server-Timing");
-  if (auto p = timing.find("dur="); p != std::string::npos) line += " " + timing.substr(p + 4) + "ms";
+  if (auto p = timing.find("dur="); p != std::string::npos) {
+    line += ' ';
+    line += timing.substr(p + 4);
+    line += "ms";
+  }
   return line;
 }
 
@@ -57,8 +87,11 @@ void AccessLog::Write(const httplib::Request& req, const httplib::Response& res)
   gmtime_r(&now, &tm);
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &tm);
   std::lock_guard lock(mutex_);
-  std::fprintf(out_, "%s %s\n", stamp, line.c_str());
-  std::fflush(out_);
+  pending_ += stamp;
+  pending_ += ' ';
+  pending_ += line;
+  pending_ += '\n';
+  if (pending_.size() >= kBatchBytes) FlushLocked();
 }
 
 }  // namespace server

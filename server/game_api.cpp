@@ -70,6 +70,8 @@ GameApi::GameApi(Storage& storage, const ThumbnailPainter& painter, GameApiConfi
 void GameApi::setPublicUrl(std::string url) {
   while (!url.empty() && url.back() == '/') url.pop_back();
   config_.publicUrl = std::move(url);
+  std::string quoted = json(config_.publicUrl + std::string(kPicturePrefix)).dump();
+  pictureUrlJson_ = quoted.substr(1, quoted.size() - 2);
 }
 
 bool GameApi::Handle(const httplib::Request& req, httplib::Response& res) {
@@ -138,10 +140,25 @@ void GameApi::ListBoards(const httplib::Request& req, httplib::Response& res) {
   else if (*category == "latest") order = BoardOrder::Newest;
   else return Refuse(res, 400, "There is no such category: \"cat\" is most_popular or latest.");
 
-  json data = json::array();
-  for (const BoardSummary& b : storage_.ListBoards(order, kListLength))
-    data.push_back({{"id", b.id}, {"thumbnail", PictureUrl(b.id)}, {"played", b.played}});
-  Reply(res, 200, json{{"response", "ok"}, {"data", std::move(data)}});
+  // The busiest request: written directly rather than through a document tree.
+  std::string body = "{\"response\":\"ok\",\"data\":[";
+  bool first = true;
+  for (const BoardSummary& b : storage_.ListBoards(order, kListLength)) {
+    const std::string id = std::to_string(b.id);
+    body += first ? "{\"id\":" : ",{\"id\":";
+    body += id;
+    body += ",\"thumbnail\":\"";
+    body += pictureUrlJson_;
+    body += id;
+    body += ".png\",\"played\":";
+    body += std::to_string(b.played);
+    body += '}';
+    first = false;
+  }
+  body += "]}";
+  res.status = 200;
+  res.set_header("Cache-Control", "no-store");
+  res.set_content(std::move(body), kJson);
 }
 
 void GameApi::DownloadBoard(const httplib::Request& req, httplib::Response& res) {

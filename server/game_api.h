@@ -50,6 +50,7 @@ class GameApi {
   Storage& storage_;
   const ThumbnailPainter& painter_;
   GameApiConfig config_;
+  std::string pictureUrlJson_;  // the picture addresses' common start, escaped for a JSON string
   std::unordered_map<std::string, Handler> routes_;
   std::unordered_map<std::string, const std::string*> pages_;
 };

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
   cli.add_option("--db", serve.db,
                  "Storage: sqlite:PATH, or postgresql://USER@HOST:PORT/DB for several processes sharing one database "
                  "(default: the SQLite file in --data-dir)");
+  cli.add_option("--db-connections", serve.dbConnections,
+                 "Database connections this process keeps at most (0: 32 for SQLite, 16 for PostgreSQL)")
+      ->check(CLI::Range(0, 1000))
+      ->capture_default_str();
   cli.add_option("--listen", serve.listen, "Address and port to listen on (HOST:PORT, [IPv6]:PORT; port 0: any free one)")
       ->capture_default_str();
   cli.add_option("--public-url", serve.publicUrl,
@@ -72,6 +76,9 @@ int main(int argc, char** argv) {
   cli.add_option("--session-hours", serve.sessionHours, "Staff console: hours a sign-in lasts")
       ->check(CLI::Range(1, 168))
       ->capture_default_str();
+
+  cli.add_flag("--stop-with-parent", serve.stopWithParent,
+               "Stop when the program that started this one ends (the game's local service, tests)");
 
   auto* migrate = cli.add_subcommand("migrate", "Apply the schema migrations the database lacks, then exit");
   server::SupportAnswer answer;

@@ -160,7 +160,17 @@ class PostgresStorage final : public Storage {
     }
   }
 
-  // One transaction with the prepared statements, committed when the work returns.
+  // One statement on its own, committed as it runs (one round trip to the database).
+  template <class F>
+  auto Single(F&& work) {
+    return With([&](PgConnection& db) {
+      db.PrepareAll();
+      pqxx::nontransaction w(db.c);
+      return work(w);
+    });
+  }
+
+  // Several statements in one transaction with the prepared statements, committed when the work returns.
   template <class F>
   auto Prepared(F&& work) {
     return With([&](PgConnection& db) {
@@ -223,7 +233,7 @@ class PostgresStorage final : public Storage {
   }
 
   std::vector<BoardSummary> ListBoards(BoardOrder order, int limit) override {
-    return Prepared([&](pqxx::work& w) {
+    return Single([&](pqxx::transaction_base& w) {
       auto r = w.exec_prepared(order == BoardOrder::MostPlayed ? "list_played" : "list_newest", limit);
       std::vector<BoardSummary> out;
       out.reserve(r.size());
@@ -233,7 +243,7 @@ class PostgresStorage final : public Storage {
   }
 
   std::optional<std::string> PlayBoard(std::int64_t id) override {
-    return Prepared([&](pqxx::work& w) -> std::optional<std::string> {
+    return Single([&](pqxx::transaction_base& w) -> std::optional<std::string> {
       auto r = w.exec_prepared("play", id);
       if (r.empty()) return std::nullopt;
       return r[0][0].as<std::string>();
@@ -241,7 +251,7 @@ class PostgresStorage final : public Storage {
   }
 
   std::optional<std::string> Thumbnail(std::int64_t id) override {
-    return Prepared([&](pqxx::work& w) -> std::optional<std::string> {
+    return Single([&](pqxx::transaction_base& w) -> std::optional<std::string> {
       auto r = w.exec_prepared("thumbnail", id);
       if (r.empty()) return std::nullopt;
       return pqxx::binarystring(r[0][0]).str();
@@ -249,7 +259,7 @@ class PostgresStorage final : public Storage {
   }
 
   std::int64_t CountBoards() override {
-    return Prepared([&](pqxx::work& w) { return w.exec_prepared("count")[0][0].as<std::int64_t>(); });
+    return Single([&](pqxx::transaction_base& w) { return w.exec_prepared("count")[0][0].as<std::int64_t>(); });
   }
 
   int SeedIfEmpty(const std::vector<NewBoard>& boards) override {
@@ -263,17 +273,17 @@ class PostgresStorage final : public Storage {
   }
 
   bool WasSeeded() override {
-    return Prepared([&](pqxx::work& w) { return !w.exec_prepared("seeded").empty(); });
+    return Single([&](pqxx::transaction_base& w) { return !w.exec_prepared("seeded").empty(); });
   }
 
   std::int64_t AddMessage(std::string_view deviceId, std::string_view text, std::int64_t at) override {
-    return Prepared([&](pqxx::work& w) {
+    return Single([&](pqxx::transaction_base& w) {
       return w.exec_prepared("add_message", std::string(deviceId), std::string(text), at)[0][0].as<std::int64_t>();
     });
   }
 
   std::vector<SupportMessage> Messages(std::string_view deviceId) override {
-    return Prepared([&](pqxx::work& w) {
+    return Single([&](pqxx::transaction_base& w) {
       std::vector<SupportMessage> out;
       for (const auto& r : w.exec_prepared("messages", std::string(deviceId)))
         out.push_back({r[0].as<std::int64_t>(), r[1].as<std::string>(), r[2].as<std::string>(),
@@ -283,7 +293,7 @@ class PostgresStorage final : public Storage {
   }
 
   std::int64_t QueueAnswer(const SupportAnswer& a) override {
-    return Prepared([&](pqxx::work& w) {
+    return Single([&](pqxx::transaction_base& w) {
       return w
           .exec_prepared("queue_answer", a.deviceId, a.sender, a.text, a.coins, a.level, a.noAds ? 1 : 0,
                          a.rate ? 1 : 0, a.createdAt, a.staffAccount, a.answersThrough)[0][0]
@@ -292,7 +302,7 @@ class PostgresStorage final : public Storage {
   }
 
   std::optional<SupportAnswer> DeliverNextAnswer(std::string_view deviceId, std::int64_t at) override {
-    return Prepared([&](pqxx::work& w) -> std::optional<SupportAnswer> {
+    return Single([&](pqxx::transaction_base& w) -> std::optional<SupportAnswer> {
       auto r = w.exec_prepared("deliver_answer", std::string(deviceId), at);
       if (r.empty()) return std::nullopt;
       return ReadAnswer(r[0]);
@@ -300,7 +310,7 @@ class PostgresStorage final : public Storage {
   }
 
   std::vector<SupportAnswer> Answers(std::string_view deviceId) override {
-    return Prepared([&](pqxx::work& w) {
+    return Single([&](pqxx::transaction_base& w) {
       std::vector<SupportAnswer> out;
       for (const auto& r : w.exec_prepared("answers", std::string(deviceId))) out.push_back(ReadAnswer(r));
       return out;
@@ -427,7 +437,7 @@ class PostgresStorage final : public Storage {
   bool TakeToken(std::string_view address, std::string_view action, const RateLimit& limit, double now) override {
     if (limit.burst <= 0) return true;
     const double refill = limit.burst / limit.windowSeconds;
-    return Prepared([&](pqxx::work& w) {
+    return Single([&](pqxx::transaction_base& w) {
       return !w.exec_prepared("take_token", std::string(address), std::string(action),
                               static_cast<double>(limit.burst), now, refill)
                   .empty();
@@ -435,14 +445,14 @@ class PostgresStorage final : public Storage {
   }
 
   void ForgetIdleBuckets(double before) override {
-    Prepared([&](pqxx::work& w) {
+    Single([&](pqxx::transaction_base& w) {
       w.exec_prepared("forget_buckets", before);
       return 0;
     });
   }
 
  private:
-  static std::int64_t Insert(pqxx::work& w, const NewBoard& b) {
+  static std::int64_t Insert(pqxx::transaction_base& w, const NewBoard& b) {
     auto id = w.exec_prepared("insert_board", b.document, b.tiles, b.origin, b.createdAt)[0][0].as<std::int64_t>();
     w.exec_prepared("insert_thumbnail", id, pqxx::binarystring(b.thumbnailPng));
     return id;

@@ -1,5 +1,9 @@
 #include "server/serve.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -73,12 +77,18 @@ int Serve(const ServeOptions& options) {
     // stops the service as soon as it runs.
     RunningService running;
     StopOnSignal stop([&running] { running.RequestStop(); });
+    if (options.stopWithParent) {
+      // The parent's end sends SIGTERM, which stops the service cleanly; one that ended already is not waited for.
+      const pid_t parent = getppid();
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) return 0;
+    }
 
     ListenAddress listen;
     std::string why;
     if (!ParseListenAddress(options.listen, &listen, &why)) throw std::runtime_error(why);
 
-    auto storage = OpenStorage(options.db, options.dataDir);
+    auto storage = OpenStorage(options.db, options.dataDir, static_cast<size_t>(options.dbConnections));
     int version = storage->Migrate();
     ThumbnailPainter painter(options.assetDir);
     SeedIfNew(*storage, options, painter);

@@ -12,6 +12,7 @@ namespace server {
 struct ServeOptions {
   std::string dataDir;  // the SQLite file and anything else kept on this machine
   std::string db;       // --db; empty: the SQLite file in dataDir
+  int dbConnections = 0;  // 0: the backend's default
   std::string listen = std::string(kDefaultServiceHost) + ":" + std::to_string(kDefaultServicePort);
   std::string publicUrl;  // empty: the address listened on
   std::string certFile, keyFile;
@@ -24,8 +25,9 @@ struct ServeOptions {
   int messagesPerHour = 30;
   std::vector<std::string> trustedProxies;
   std::string accessLog = "-";
-  double signInDelay = 15;  // seconds of the first pause after five wrong passwords in a row
-  int sessionHours = 8;     // how long a staff sign-in lasts
+  bool stopWithParent = false;  // stop when the program that started this one ends, however it ends
+  double signInDelay = 15;      // seconds of the first pause after five wrong passwords in a row
+  int sessionHours = 8;         // how long a staff sign-in lasts
 };
 
 // Returns the exit status: 0 after a clean stop, 1 when the service cannot start (the reason on standard error).

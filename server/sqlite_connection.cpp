@@ -70,8 +70,10 @@ SqliteConnection::SqliteConnection(const std::string& path) {
   sqlite3_busy_timeout(db_, 10'000);
   try {
     Exec("PRAGMA journal_mode=WAL");
-    // A delivered answer or a saved board must survive a power cut: every commit reaches the disk.
-    Exec("PRAGMA synchronous=FULL");
+    // WAL with NORMAL syncs: the database stays whole through a crash or a power cut, which may only take back
+    // the last commits before it. What must never be taken back (an answer marked delivered, so that its coins
+    // are granted once) is committed with a full sync (SqliteStorage::DeliverNextAnswer).
+    Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");
   } catch (...) {
     sqlite3_close(db_);

@@ -46,7 +46,7 @@ class SqliteStatement {
 
 class SqliteConnection {
  public:
-  // Opens (creating when missing) the database file in WAL mode with full syncs. Throws StorageError.
+  // Opens (creating when missing) the database file in WAL mode. Throws StorageError.
   explicit SqliteConnection(const std::string& path);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;

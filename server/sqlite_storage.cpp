@@ -214,6 +214,17 @@ class SqliteStorage final : public Storage {
 
   std::optional<SupportAnswer> DeliverNextAnswer(std::string_view deviceId, std::int64_t at) override {
     return With([&](SqliteConnection& db) -> std::optional<SupportAnswer> {
+      // Synced to the disk before the answer leaves: a delivery taken back by a power cut would grant twice.
+      db.Exec("PRAGMA synchronous=FULL");
+      struct Back {
+        SqliteConnection& db;
+        ~Back() {
+          try {
+            db.Exec("PRAGMA synchronous=NORMAL");
+          } catch (...) {
+          }
+        }
+      } back{db};
       auto s = db.Prepare(
           "UPDATE support_answers SET delivered_at = ?2 WHERE id = (SELECT id FROM support_answers "
           "WHERE device_id = ?1 AND delivered_at IS NULL ORDER BY id LIMIT 1) "

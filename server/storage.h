@@ -175,8 +175,9 @@ class Storage {
 };
 
 // Opens the storage a --db value names: "sqlite:PATH", "postgresql://..." (or "postgres://..."), or empty for
-// the SQLite file in dataDir. Throws StorageError with a message for people when it cannot.
-std::unique_ptr<Storage> OpenStorage(const std::string& url, const std::string& dataDir);
+// the SQLite file in dataDir, with at most `connections` open to it (0: the backend's default, 32 for SQLite and
+// 16 for PostgreSQL). Throws StorageError with a message for people when it cannot.
+std::unique_ptr<Storage> OpenStorage(const std::string& url, const std::string& dataDir, size_t connections = 0);
 
 // The address with any password replaced by "***", for logs and messages.
 std::string RedactedDatabaseUrl(const std::string& url);

@@ -12,14 +12,16 @@ bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenStorage(const std::string& url, const std::string& dataDir) {
-  if (url.empty()) return OpenSqliteStorage((std::filesystem::path(dataDir) / "tesselane-server.sqlite").string());
+std::unique_ptr<Storage> OpenStorage(const std::string& url, const std::string& dataDir, size_t connections) {
+  const size_t sqlite = connections ? connections : 32, postgres = connections ? connections : 16;
+  if (url.empty())
+    return OpenSqliteStorage((std::filesystem::path(dataDir) / "tesselane-server.sqlite").string(), sqlite);
   if (StartsWith(url, "sqlite:")) {
     std::string path = url.substr(7);
     if (path.empty()) throw StorageError("--db sqlite: needs a file path, as in sqlite:/var/lib/tesselane/boards.sqlite");
-    return OpenSqliteStorage(path);
+    return OpenSqliteStorage(path, sqlite);
   }
-  if (StartsWith(url, "postgresql://") || StartsWith(url, "postgres://")) return OpenPostgresStorage(url);
+  if (StartsWith(url, "postgresql://") || StartsWith(url, "postgres://")) return OpenPostgresStorage(url, postgres);
   throw StorageError("--db takes sqlite:PATH or postgresql://..., not " + RedactedDatabaseUrl(url));
 }
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <stdexcept>
 
-#include "platform/draw/picture_resample.h"
 #include "platform/res/picture_codec.h"
 #include "platform/res/resources.h"
 
@@ -18,18 +16,23 @@ namespace {
 constexpr float kColumn = 2.9f, kRow = 4.1f, kFloorX = 0.3f, kFloorZ = 0.5f;
 constexpr float kFaceW = 5.8f, kFaceH = 8.2f, kBodyW = 6.6f, kBodyH = 9.0f, kBodyShift = 0.4f;
 // Tiles are laid on a canvas this many times finer than the picture, then averaged down, so that edges
-// between tiles land between pixels smoothly.
+// between tiles land between pixels smoothly and the faces' details blend rather than flicker.
 constexpr int kSupersample = 3;
 
+// A tile picture laid at a size: which source column and row each canvas pixel takes. The canvas is finer than
+// the thumbnail, and averaging it down smooths what this nearest-pixel sampling leaves.
 struct Layer {
-  std::vector<uint32_t> argb;  // straight alpha
+  const eng::Picture* picture;
   int w = 0, h = 0;
+  std::vector<int> columns, rows;
+  Layer(const eng::Picture& p, int w_, int h_) : picture(&p), w(w_), h(h_), columns(w_), rows(h_) {
+    for (int x = 0; x < w; ++x) columns[x] = std::min(p.width - 1, static_cast<int>((x + 0.5) * p.width / w));
+    for (int y = 0; y < h; ++y) rows[y] = std::min(p.height - 1, static_cast<int>((y + 0.5) * p.height / h));
+  }
+  const uint8_t* At(int x, int y) const {
+    return &picture->rgba[(static_cast<size_t>(rows[y]) * picture->width + columns[x]) * 4];
+  }
 };
-
-Layer Scaled(const eng::Picture& p, int w, int h) {
-  const uint8_t white[4] = {255, 255, 255, 255};
-  return {eng::ResampleTinted(p, {0, 0, p.width, p.height}, w, h, white), w, h};
-}
 
 // Premultiplied colour, so that layering and averaging need no special cases at the edges.
 struct Canvas {
@@ -40,35 +43,41 @@ struct Canvas {
   void Over(const Layer& l, int x0, int y0) {
     for (int y = std::max(0, -y0); y < l.h && y0 + y < h; ++y)
       for (int x = std::max(0, -x0); x < l.w && x0 + x < w; ++x) {
-        uint32_t s = l.argb[static_cast<size_t>(y) * l.w + x];
-        float a = (s >> 24) / 255.0f;
-        if (a <= 0) continue;
+        const uint8_t* s = l.At(x, y);
+        if (s[3] == 0) continue;
+        float a = s[3] / 255.0f;
         float* d = &px[(static_cast<size_t>(y0 + y) * w + x0 + x) * 4];
         float keep = 1 - a;
-        d[0] = ((s >> 16) & 255) * a + d[0] * keep;
-        d[1] = ((s >> 8) & 255) * a + d[1] * keep;
-        d[2] = (s & 255) * a + d[2] * keep;
+        d[0] = s[0] * a + d[0] * keep;
+        d[1] = s[1] * a + d[1] * keep;
+        d[2] = s[2] * a + d[2] * keep;
         d[3] = 255 * a + d[3] * keep;
       }
   }
 
-  // Averages k × k blocks into straight-alpha RGBA.
+  // Averages k × k blocks into straight-alpha RGBA, a row of blocks at a time so that the canvas is read in order.
   std::shared_ptr<eng::Picture> Reduced(int k) const {
     auto out = eng::Picture::Make(w / k, h / k, "thumbnail");
-    for (int j = 0; j < out->height; ++j)
-      for (int i = 0; i < out->width; ++i) {
-        float acc[4] = {0, 0, 0, 0};
-        for (int y = 0; y < k; ++y)
-          for (int x = 0; x < k; ++x) {
-            const float* p = &px[(static_cast<size_t>(j * k + y) * w + i * k + x) * 4];
-            for (int c = 0; c < 4; ++c) acc[c] += p[c];
+    const int ow = out->width;
+    std::vector<float> acc(static_cast<size_t>(ow) * 4);
+    for (int j = 0; j < out->height; ++j) {
+      std::fill(acc.begin(), acc.end(), 0.0f);
+      for (int y = 0; y < k; ++y) {
+        const float* p = &px[static_cast<size_t>(j * k + y) * w * 4];
+        for (int i = 0; i < ow; ++i)
+          for (int x = 0; x < k; ++x, p += 4) {
+            float* a = &acc[static_cast<size_t>(i) * 4];
+            a[0] += p[0], a[1] += p[1], a[2] += p[2], a[3] += p[3];
           }
-        uint8_t* o = &out->rgba[(static_cast<size_t>(j) * out->width + i) * 4];
-        float a = acc[3] / (k * k);
-        float unmul = acc[3] > 0 ? 255.0f / acc[3] : 0;
-        for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(std::clamp(acc[c] * unmul + 0.5f, 0.0f, 255.0f));
-        o[3] = static_cast<uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
       }
+      for (int i = 0; i < ow; ++i) {
+        const float* a = &acc[static_cast<size_t>(i) * 4];
+        uint8_t* o = &out->rgba[(static_cast<size_t>(j) * ow + i) * 4];
+        float unmul = a[3] > 0 ? 255.0f / a[3] : 0;
+        for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(std::clamp(a[c] * unmul + 0.5f, 0.0f, 255.0f));
+        o[3] = static_cast<uint8_t>(std::clamp(a[3] / (k * k) + 0.5f, 0.0f, 255.0f));
+      }
+    }
     return out;
   }
 };
@@ -126,17 +135,14 @@ std::shared_ptr<eng::Picture> ThumbnailPainter::Draw(const BoardLayout& layout) 
   Canvas canvas(w * kSupersample, h * kSupersample);
 
   auto size = [&](float world) { return std::max(1, static_cast<int>(std::lround(world * unit))); };
-  const Layer body = Scaled(*body_, size(kBodyW), size(kBodyH));
-  std::map<int, Layer> faces;
-  for (const Tile& t : tiles) {
-    int face = FaceAt(t.p);
-    if (!faces.count(face)) faces.emplace(face, Scaled(*faces_[face], size(kFaceW), size(kFaceH)));
-  }
+  const Layer body(*body_, size(kBodyW), size(kBodyH));
+  std::vector<Layer> faces;
+  for (const auto& face : faces_) faces.emplace_back(*face, size(kFaceW), size(kFaceH));
   for (const Tile& t : tiles) {
     float cx = (t.x - minX) * unit, cy = (maxZ - t.z) * unit;  // picture rows run down, the board's rows up
     float bx = cx - kBodyShift * unit, by = cy + kBodyShift * unit;
     canvas.Over(body, static_cast<int>(std::lround(bx - body.w / 2.0f)), static_cast<int>(std::lround(by - body.h / 2.0f)));
-    const Layer& f = faces.at(FaceAt(t.p));
+    const Layer& f = faces[FaceAt(t.p)];
     canvas.Over(f, static_cast<int>(std::lround(cx - f.w / 2.0f)), static_cast<int>(std::lround(cy - f.h / 2.0f)));
   }
   return canvas.Reduced(kSupersample);
@@ -145,7 +151,6 @@ std::shared_ptr<eng::Picture> ThumbnailPainter::Draw(const BoardLayout& layout) 
 std::string ThumbnailPainter::DrawPng(const BoardLayout& layout) const {
   auto picture = Draw(layout);
   std::string error;
-  std::lock_guard lock(encode_);
   auto png = eng::EncodePng(*picture, &error);
   if (!png) throw std::runtime_error("cannot encode a thumbnail: " + error);
   return *png;

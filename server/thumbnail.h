@@ -5,7 +5,6 @@
 // tile's place so the same board always gets the same picture.
 #include <array>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,6 @@ class ThumbnailPainter {
  private:
   std::array<std::shared_ptr<eng::Picture>, 42> faces_;
   std::shared_ptr<eng::Picture> body_;
-  // PNG encoding goes through SDL_image, whose first-use set-up is not made for threads.
-  mutable std::mutex encode_;
 };
 
 }  // namespace server

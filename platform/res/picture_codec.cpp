@@ -8,7 +8,7 @@
 
 #include "platform/res/file_io.h"
 #include "platform/res/image_header.h"
-#include "platform/res/sdl_memory_stream.h"
+#include "platform/res/png_writer.h"
 
 namespace eng {
 
@@ -81,16 +81,8 @@ std::optional<std::string> EncodePng(const Picture& picture, std::string* error)
     return fail("picture has no valid size");
   if (picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4)
     return fail("picture pixels do not match its size");
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
-                                                        picture.height, 32, picture.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32));
-  if (!surface) return fail(SDL_GetError());
-  std::string out;
-  SDL_RWops* rw = OpenStringWriter(&out);
-  if (!rw) return fail(SDL_GetError());
-  int rc = IMG_SavePNG_RW(surface.get(), rw, 0);
-  SDL_RWclose(rw);
-  if (rc != 0 || out.empty()) return fail(std::string("PNG encoding failed: ") + IMG_GetError());
+  std::string out = WritePng(picture.rgba.data(), picture.width, picture.height);
+  if (out.empty()) return fail("PNG encoding failed: zlib could not compress the pixels");
   return out;
 }
 

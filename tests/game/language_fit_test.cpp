@@ -1,6 +1,6 @@
-// Every translated text of the menu and the game screen fits the box laid out for it wherever the
-// English one does, and has a glyph for every character, in each of the 22 languages and in both
-// builds. The texts are measured by the real text system with the installed fonts.
+// Every text of the menu and the game screen fits the box laid out for it and has a glyph for every
+// character, in each of the 22 languages and in both builds. The texts are measured by the real text
+// system with the installed fonts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,13 +34,12 @@ class TextFit {
     return (!t.wrap && t.preferredWidth() > r.width + Tolerance(t)) || t.preferredHeight() > r.height + Tolerance(t);
   }
 
-  // One line per text that overflows its box (where English does not) or lacks a glyph.
-  void Check(const std::string& where, const std::string& key, const eng::Text* t, bool englishFits,
-             std::ostream& faults) {
+  // One line per text that overflows its box or lacks a glyph.
+  void Check(const std::string& where, const std::string& key, const eng::Text* t, std::ostream& faults) {
     if (!t || t->text.empty()) return;
     const eng::Rect r = t->gameObject()->rectTransform()->rect();
     const float width = t->preferredWidth(), height = t->preferredHeight();
-    const bool over = englishFits && Overflows(*t);
+    const bool over = Overflows(*t);
     eng::TextLayoutRequest q;
     q.text = t->text;
     q.font = t->font;
@@ -59,60 +58,56 @@ class TextFit {
   eng::SdlTextSystem system_;
 };
 
-struct Build {
+struct Case {
   bool portrait;
-  const char* name;
+  std::string language;
 };
-const Build kBuilds[] = {{true, "portrait"}, {false, "landscape"}};
+std::vector<Case> Cases() {
+  std::vector<Case> out;
+  for (bool portrait : {true, false})
+    for (const std::string& language : LanguageNames()) out.push_back({portrait, language});
+  return out;
+}
 
-TEST(LanguageFit, MenuTextsFitInEveryLanguage) {
+class LanguageFit : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LanguageFit, MenuTexts) {
+  const Case& c = GetParam();
+  MenuFixture f(c.portrait, 20);
+  TextFit fit(f.g.e);
+  ASSERT_TRUE(fit.ready());
+  f.LaterStart();
+  f.g.prefs->SetString("language", c.language);
+  Languages_Menu* lang = f.Open()->lang;
+  std::map<std::string, eng::Text*> texts = lang->elements;
+  texts["playTutorial"] = lang->playTutorial;
   std::ostringstream faults;
-  for (const Build& build : kBuilds) {
-    std::map<std::string, bool> englishFits;  // English comes first
-    for (const std::string& language : LanguageNames()) {
-      MenuFixture f(build.portrait, 20);
-      TextFit fit(f.g.e);
-      ASSERT_TRUE(fit.ready());
-      f.LaterStart();
-      f.g.prefs->SetString("language", language);
-      Languages_Menu* lang = f.Open()->lang;
-      std::map<std::string, eng::Text*> texts = lang->elements;
-      texts["playTutorial"] = lang->playTutorial;
-      const std::string where = std::string(build.name) + " " + language;
-      for (const auto& [key, t] : texts) {
-        if (language == "English") englishFits[key] = !TextFit::Overflows(*t);
-        fit.Check(where, key, t, englishFits[key], faults);
-      }
-    }
-  }
+  for (const auto& [key, t] : texts) fit.Check(c.language, key, t, faults);
   EXPECT_EQ(faults.str(), "");
 }
 
-TEST(LanguageFit, GameScreenTextsFitInEveryLanguage) {
+TEST_P(LanguageFit, GameScreenTexts) {
+  const Case& c = GetParam();
+  GameFixture g(c.portrait, true);
+  TextFit fit(g.e);
+  ASSERT_TRUE(fit.ready());
+  g.AddLevel(700, MakeBoard(6, 4, {{{0, 0}, {2, 0}}}));
+  g.prefs->SetString("language", c.language);
+  BoardManager* b = g.PlayLevel(10, 700);
+  Languages_Board* lang = b->lang;
+  // What the screen builds from the catalogue's methods, in their boxes.
+  lang->elements.at("star3")->text = lang->timeUnderString("12", "30");
+  lang->elements.at("gain_more")->text = lang->Gain_More(1500);
+  lang->elements.at("levelreward10")->text = lang->CongratulationOnReaching("500");
+  lang->elements.at("level")->text = lang->LevelCaption(1500);
   std::ostringstream faults;
-  for (const Build& build : kBuilds) {
-    std::map<std::string, bool> englishFits;  // English comes first
-    for (const std::string& language : LanguageNames()) {
-      GameFixture g(build.portrait, true);
-      TextFit fit(g.e);
-      ASSERT_TRUE(fit.ready());
-      g.AddLevel(700, MakeBoard(6, 4, {{{0, 0}, {2, 0}}}));
-      g.prefs->SetString("language", language);
-      BoardManager* b = g.PlayLevel(10, 700);
-      Languages_Board* lang = b->lang;
-      // What the screen builds from the catalogue's methods, in their boxes.
-      lang->elements.at("star3")->text = lang->timeUnderString("12", "30");
-      lang->elements.at("gain_more")->text = lang->Gain_More(1500);
-      lang->elements.at("levelreward10")->text = lang->CongratulationOnReaching("500");
-      lang->elements.at("level")->text = lang->LevelCaption(1500);
-      const std::string where = std::string(build.name) + " " + language;
-      for (const auto& [key, t] : lang->elements) {
-        if (language == "English") englishFits[key] = !TextFit::Overflows(*t);
-        fit.Check(where, key, t, englishFits[key], faults);
-      }
-    }
-  }
+  for (const auto& [key, t] : lang->elements) fit.Check(c.language, key, t, faults);
   EXPECT_EQ(faults.str(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           return std::string(i.param.portrait ? "Portrait" : "Landscape") + "_" + i.param.language;
+                         });
 
 }  // namespace

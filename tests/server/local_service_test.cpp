@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <sstream>
+#include <thread>
 
 #include "server_under_test.h"
 
@@ -52,6 +55,34 @@ TEST(LocalServiceTest, AnAddressElsewhereIsLeftAlone) {
   std::ostringstream log;
   EXPECT_FALSE(app::LocalService::StartIfNeeded(TESSELANE_SERVER, "https://127.0.0.1:1", player.path(), log));
   EXPECT_FALSE(std::filesystem::exists(player.path() / "server"));
+}
+
+}  // namespace
+
+namespace {
+
+// A game that is killed instead of closed leaves no service running behind it.
+TEST(LocalServiceTest, TheServiceEndsWhenTheProgramThatStartedItIsKilled) {
+  TempDir dir;
+  const int port = FreePort();
+  std::string error;
+  auto parent = eng::ChildProcess::Start({"sh", "-c",
+                                          std::string(TESSELANE_SERVER) + " --listen 127.0.0.1:" + std::to_string(port) +
+                                              " --data-dir " + dir.path().string() +
+                                              " --seed none --access-log off --stop-with-parent & wait"},
+                                         {true, (dir.path() / "err.txt").string(), {}}, &error);
+  ASSERT_TRUE(parent) << error;
+  ASSERT_TRUE(parent->ReadLine(std::chrono::seconds(20)).has_value());
+  const std::string url = "http://127.0.0.1:" + std::to_string(port);
+  ASSERT_TRUE(app::SomethingAnswers(url));
+  kill(parent->pid(), SIGKILL);
+  parent->WaitFor(std::chrono::seconds(5));
+  bool gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    gone = !app::SomethingAnswers(url);
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(gone);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ std::unique_ptr<ServerUnderTest> ServerUnderTest::Launch(const std::vector<std::
   }
   static int n = 0;
   s->errorFile_ = s->dataDir_ + "/server-" + std::to_string(++n) + ".err";
-  std::vector<std::string> argv = {TESSELANE_SERVER, "--listen", "127.0.0.1:0", "--data-dir", s->dataDir_};
+  // A test that dies leaves no server behind.
+  std::vector<std::string> argv = {TESSELANE_SERVER, "--listen", "127.0.0.1:0", "--data-dir", s->dataDir_,
+                                   "--stop-with-parent"};
   argv.insert(argv.end(), args.begin(), args.end());
   std::string error;
   s->child_ = eng::ChildProcess::Start(argv, {true, s->errorFile_, {}}, &error);

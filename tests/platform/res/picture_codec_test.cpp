@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 #include "platform/res/image_header.h"
 #include "platform/res/sdl_memory_stream.h"
@@ -49,6 +50,30 @@ TEST(PictureCodec, PngRoundTripKeepsEveryChannelAndAlpha) {
   EXPECT_EQ(decoded->width, 3);
   EXPECT_EQ(decoded->height, 2);
   EXPECT_EQ(decoded->rgba, original->rgba);
+}
+
+// Gradients, noise and flat runs make every row filter win somewhere; several threads encode at once.
+TEST(PictureCodec, PngRoundTripOfAVariedPictureFromSeveralThreads) {
+  auto p = Picture::Make(67, 41);
+  std::mt19937 noise(7);
+  for (int y = 0; y < p->height; ++y)
+    for (int x = 0; x < p->width; ++x) {
+      uint8_t* px = &p->rgba[(static_cast<size_t>(y) * p->width + x) * 4];
+      px[0] = static_cast<uint8_t>(x * 3);
+      px[1] = static_cast<uint8_t>(y < 20 ? y * 5 : noise());
+      px[2] = static_cast<uint8_t>(x > 40 ? 200 : x * y);
+      px[3] = static_cast<uint8_t>(y % 7 == 0 ? 0 : 255 - x);
+    }
+  std::vector<std::string> encoded(4);
+  std::vector<std::thread> threads;
+  for (auto& out : encoded) threads.emplace_back([&] { out = EncodePng(*p).value_or(""); });
+  for (auto& t : threads) t.join();
+  for (const auto& bytes : encoded) {
+    std::string error;
+    auto decoded = DecodePicture(bytes, &error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(decoded->rgba, p->rgba);
+  }
 }
 
 TEST(PictureCodec, DecodesJpeg) {
