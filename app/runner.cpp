@@ -21,7 +21,8 @@
 #include "platform/store/data_folder.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/ui_system.h"
-#include "tools/solver/solve.h"
+#include "game/rules/dealt_board.h"
+#include "game/rules/solver.h"
 
 using nlohmann::ordered_json;
 
@@ -262,21 +263,15 @@ void TapHint(ScriptContext& c, const ScriptLine&) {
 
 void TapSolution(ScriptContext& c, const ScriptLine& w) {
   // The solver's winning order for the board as it lies now, pair by pair (all, or the first N).
-  ordered_json d = c.Dump();
-  solver::Board board;
-  board.width = d["controller"].value("_X_tiles", 0);
-  board.height = d["controller"].value("_Y_tiles", 0);
-  board.floors = d["controller"].value("_Floors", 0);
-  for (auto& t : d["tiles"]) board.tiles.push_back({t[0].get<int>(), t[1].get<int>(), t[2].get<int>(), t[3].get<int>()});
-  auto solution = solver::Solve(board, 5'000'000);
-  if (solution.verdict != solver::Verdict::Solvable)
-    throw Failure{1, std::string("the board cannot be cleared from here: ") + solver::ToString(solution.verdict)};
+  std::string why;
+  auto board = ParseDealtBoard(c.Dump(), &why);
+  if (!board) throw Failure{1, "no board to solve: " + why};
+  auto solution = Solve(*board, 5'000'000);
+  if (solution.verdict != Verdict::Solvable)
+    throw Failure{1, std::string("the board cannot be cleared from here: ") + ToString(solution.verdict)};
   size_t pairs = w.size() > 1 ? static_cast<size_t>(w.Number(1)) : solution.order.size();
   for (size_t i = 0; i < pairs && i < solution.order.size(); ++i)
-    for (int which : {solution.order[i].first, solution.order[i].second}) {
-      const solver::Tile& t = board.tiles[which];
-      TapTile(c, t.f, t.c, t.r, "tile");
-    }
+    for (const GridPos& t : {solution.order[i].first, solution.order[i].second}) TapTile(c, t.f, t.c, t.r, "tile");
 }
 
 void Repeat(ScriptContext& c, const ScriptLine& w) {

@@ -11,6 +11,8 @@
 #include "game/Switches.h"
 #include "game/TileManager.h"
 #include "game/TodayText.h"
+#include "game/EngineDealerRandom.h"
+#include "game/rules/tutorial_deal.h"
 #include "platform/core/physics.h"
 #include "platform/doc/lenient.h"
 #include "platform/doc/stored_document.h"
@@ -188,11 +190,9 @@ void BoardManager::Load_board() {
   seconds_per_tile = setting::Get(prefs, setting::seconds_per_tile);
   target_timer = TargetTime(seconds_per_tile, tiles_left);
 
-  size_t cells = static_cast<size_t>(_Floors) * _X_tiles * _Y_tiles;
-  grid_.assign(cells, 0);
-  tiles_.assign(cells, nullptr);
+  board_ = BoardModel::FromLayout(*layout);
+  tiles_.assign(static_cast<size_t>(_Floors) * _X_tiles * _Y_tiles, nullptr);
   for (const GridPos& p : layout->positions) {
-    board_array_master(p.f, p.c, p.r) = 1;
     GameObject* t = engine().Instantiate(base_tile_model, &transform());
     if (!t) continue;
     t->transform().setLocalPosition({0.3f * p.f + width_Tile * p.c, p.f + 0.1f * (_X_tiles + _Y_tiles - p.c - p.r),
@@ -212,22 +212,14 @@ void BoardManager::Load_board() {
 }
 
 void BoardManager::Create_new_board() {
-  // The face list: the 42 faces shuffled, then pair k takes face k mod 42.
-  tiles_types.assign(_Total, 0);
-  std::array<int, 42> faces;
-  for (int i = 0; i < 42; ++i) faces[i] = i;
-  auto& rnd = engine().random();
-  for (int i = 0; i < 41; ++i) std::swap(faces[i], faces[rnd.Range(i, 42)]);
-  for (int k = 0; 2 * k < _Total; ++k) {
-    tiles_types[2 * k] = faces[k % 42];
-    if (2 * k + 1 < _Total) tiles_types[2 * k + 1] = faces[k % 42];
-  }
-
-  if (IsTutorialBoard(board_kind, level))
+  EngineDealerRandom random(engine().random());
+  if (IsTutorialBoard(board_kind, level)) {
+    // The tutorial board keeps its fixed deal, checked or not.
+    tiles_types = BuildFaceList(_Total, random);
     FixedDealOfLevel1();
-  else
-    Assign_Tiles();
-
+  } else {
+    MirrorDeal(DealFirstBoard(board_, tiles_types, random, deal_limits).report);
+  }
   RevealInBoardOrder();
   Highlight_moveable_tiles();
 }
@@ -241,24 +233,12 @@ void BoardManager::RevealInBoardOrder() {
 }
 
 void BoardManager::FixedDealOfLevel1() {
-  static const int kFaces[8] = {30, 9, 33, 33, 9, 30, 19, 19};
-  for (int i = 0; i < 8 && i < _Total; ++i) tiles_types[i] = kFaces[i];
   if (TutorialContainer) TutorialContainer->SetActive(true);
-  int i = 0;
-  for (int f = 0; f < _Floors; ++f)
-    for (int r = 0; r < _Y_tiles; ++r)
-      for (int c = 0; c < _X_tiles; ++c) {
-        TileManager* t = board_array_master(f, c, r) > 0 ? tiles_array(f, c, r) : nullptr;
-        if (!t) continue;
-        board_array_master(f, c, r) = 1;
-        t->_moveable = false;
-        t->Appear(i * 0.01f);
-        int face = i < _Total ? tiles_types[i] : 0;
-        t->SetFace(face, selected_sprite_obj && face < static_cast<int>(selected_sprite_obj->size())
-                             ? (*selected_sprite_obj)[face]
-                             : nullptr);
-        ++i;
-      }
+  const std::vector<GridPos> order = DealTutorial(board_, tiles_types);
+  for (size_t i = 0; i < order.size(); ++i) {
+    MirrorTile(order[i], false, true);
+    if (TileManager* t = tiles_array(order[i].f, order[i].c, order[i].r)) t->Appear(i * 0.01f);
+  }
 }
 
 void BoardManager::SetupGameOfTheDay() {

@@ -9,6 +9,9 @@
 
 #include "game/rules/board_kind.h"
 #include "game/rules/board_layout.h"
+#include "game/rules/board_model.h"
+#include "game/rules/clearable_deal.h"
+#include "game/rules/dealer.h"
 #include "game/rules/victory.h"
 #include "game/StyleShop.h"
 #include "game/Wallet.h"
@@ -78,16 +81,20 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   // sounds: the main source plays every effect; the second one holds the start jingle
   std::shared_ptr<eng::AudioClip> clic_sound, match_sound, hint_sound, win_sound, cash_sound;
 
-  // ---- the board model
+  // ---- the board model: the rules' board (cells, faces, free flags), mirrored into the tiles
   int _X_tiles = 0, _Y_tiles = 0, _Floors = 0, _Total = 0;
   int tiles_left = 0;
   std::vector<int> tiles_types;
   float width_Tile = 2.9f, length_Tile = 4.1f;
-  int& board_array_master(int f, int c, int r) { return grid_[Index(f, c, r)]; }
-  int board_array_master(int f, int c, int r) const { return grid_[Index(f, c, r)]; }
+  int& board_array_master(int f, int c, int r) { return board_.cell(f, c, r); }
+  int board_array_master(int f, int c, int r) const { return board_.cell(f, c, r); }
   TileManager*& tiles_array(int f, int c, int r) { return tiles_[Index(f, c, r)]; }
   TileManager* tiles_array(int f, int c, int r) const { return tiles_[Index(f, c, r)]; }
-  std::vector<std::array<int, 3>> availables, firstpass_moveables;
+  const BoardModel& board() const { return board_; }
+  BoardModel& board() { return board_; }
+  DealLists deal_lists;  // the dealer's availables and firstpass_moveables of the last deal
+  // How hard a deal is checked for being clearable before it is dealt again.
+  ClearableDealLimits deal_limits;
 
   // ---- the hand-off record's copies
   int level = 0, game_id = 0;
@@ -190,14 +197,13 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   nlohmann::ordered_json InspectTiles() const override;
   eng::GameObject* TileObject(int f, int c, int r) const override;
   eng::Camera* BoardCamera() const override;
-  bool InGrid(int f, int c, int r) const {
-    return f >= 0 && f < _Floors && c >= 0 && c < _X_tiles && r >= 0 && r < _Y_tiles;
-  }
+  bool InGrid(int f, int c, int r) const { return board_.InGrid(f, c, r); }
 
  private:
   size_t Index(int f, int c, int r) const { return (static_cast<size_t>(f) * _X_tiles + c) * _Y_tiles + r; }
-  // Only the value 1 blocks a neighbour; the dealer marks dealt tiles 2.
-  bool TileAt(int f, int c, int r) const { return InGrid(f, c, r) && board_array_master(f, c, r) == 1; }
+  // The tile object shows what the board model holds for it: face and picture, free flag, tint.
+  void MirrorTile(GridPos p, bool tint, bool face);
+  void MirrorDeal(const DealReport& report);
   void LeaveForMenu(const std::string& message);
   void FixedDealOfLevel1();
   void RevealInBoardOrder();
@@ -221,7 +227,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   eng::Routine HidePausePanel();
   eng::Routine Slide(eng::GameObject* panel, eng::Vec2 target, float rate, std::function<void()> onArrival);
 
-  std::vector<int> grid_;
+  BoardModel board_;
   std::vector<TileManager*> tiles_;
   bool sourceMissing_ = false;
   std::string communityError_;

@@ -24,10 +24,8 @@ void BoardManager::TimerStep() {
   if (board_kind != BoardKind::Daily) return;
   if (timer > target_timer) {
     if (lostReason && lang) lostReason->text = lang->time_up;
-    gameEnded = true;
-    updateTimer = false;
     player_can_move = false;
-    StartCoroutine(DisplayLost(), "DisplayLost");
+    LostGame();
     return;
   }
   if (timer >= nextSecond) {

@@ -3,10 +3,13 @@
 
 #include "game/BoardManager.h"
 #include "game/CameraController.h"
+#include "game/EngineDealerRandom.h"
 #include "game/TileManager.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/physics.h"
+#include "game/rules/move_search.h"
+#include "game/rules/reshuffle.h"
 
 using namespace eng;
 
@@ -52,8 +55,8 @@ void BoardManager::Select(int f, int x, int y, int t) {
 
   // A match.
   Play_Sound("match");
-  board_array_master(f, x, y) = 0;
-  board_array_master(sTile_f, sTile_x, sTile_y) = 0;
+  board_.Remove({f, x, y});
+  board_.Remove({sTile_f, sTile_x, sTile_y});
   if (picked) picked->SetTint(kFree);
   tile->moveToLeft = x < sTile_x;
   if (picked) picked->moveToLeft = x >= sTile_x;
@@ -85,18 +88,10 @@ void BoardManager::Select(int f, int x, int y, int t) {
 }
 
 void BoardManager::Check_if_lost() {
-  int free = 0;
-  for (int f = 0; f < _Floors; ++f)
-    for (int c = 0; c < _X_tiles; ++c)
-      for (int r = 0; r < _Y_tiles; ++r)
-        if (board_array_master(f, c, r) == 1 && tiles_array(f, c, r) && tiles_array(f, c, r)->_moveable) ++free;
-  if (free >= 2) {
+  if (DeadEndOutcome(board_) == DeadEnd::Reshuffle)
     ShowReschuffleOptions();
-    return;
-  }
-  gameEnded = true;
-  updateTimer = false;
-  StartCoroutine(DisplayLost(), "DisplayLost");
+  else
+    LostGame();
 }
 
 void BoardManager::HidePlayButtons() {
@@ -138,29 +133,22 @@ void BoardManager::Reschuffle() {
 
 Routine BoardManager::Flip_Tiles() {
   co_await WaitSeconds(0.5);
-  tiles_types.assign(0, 0);
-  tiles_types.reserve(tiles_left);
+  tiles_types.clear();
   Play_Sound("pick");
-  for (int f = _Floors - 1; f >= 0; --f)
-    for (int c = 0; c < _X_tiles; ++c)
-      for (int r = 0; r < _Y_tiles; ++r) {
-        TileManager* t = board_array_master(f, c, r) > 0 ? tiles_array(f, c, r) : nullptr;
-        if (!t) continue;
-        tiles_types.push_back(t->_type);
-        if (auto* face = t->face()) face->enabled = false;
-        co_await WaitSeconds(0.02);
-      }
+  // The faces go face down one by one as they are collected.
+  for (const GridPos& p : TilesToCollect(board_)) {
+    tiles_types.push_back(board_.face(p));
+    if (TileManager* t = tiles_array(p.f, p.c, p.r))
+      if (auto* face = t->face()) face->enabled = false;
+    co_await WaitSeconds(0.02);
+  }
 
+  // Up to four re-deals while none leaves a move; each re-deal is itself dealt again while it is
+  // not shown clearable.
+  EngineDealerRandom random(engine().random());
   bool found = false;
   for (int attempt = 0; attempt < 4 && !found; ++attempt) {
-    std::sort(tiles_types.begin(), tiles_types.end());
-    int len = static_cast<int>(tiles_types.size());
-    for (int j = 0; j <= tiles_left - 2 && j + 1 < len; j += 2) {
-      int h = engine().random().Range(j / 2, len / 2);
-      std::swap(tiles_types[j], tiles_types[2 * h]);
-      std::swap(tiles_types[j + 1], tiles_types[2 * h + 1]);
-    }
-    Assign_Tiles();
+    MirrorDeal(RedealBoard(board_, tiles_types, random, deal_limits).report);
     found = Find_possible_move();
   }
   lostGame = !found;
@@ -173,9 +161,7 @@ Routine BoardManager::Flip_Tiles() {
         if (board_array_master(f, c, r) > 0 && tiles_array(f, c, r)) tiles_array(f, c, r)->Appear(k++ * 0.01f);
 
   if (lostGame) {
-    gameEnded = true;
-    updateTimer = false;
-    StartCoroutine(DisplayLost(), "DisplayLost");
+    LostGame();
   } else {
     player_can_move = true;
     updateTimer = true;

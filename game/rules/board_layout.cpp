@@ -49,5 +49,10 @@ std::optional<BoardLayout> ReadBoardLayout(const nlohmann::ordered_json& doc, La
     }
   }
   if (static_cast<int>(b.positions.size()) != b.total) return fail("The board's tile count does not match its tiles.");
+  // Without a pair there is nothing to play: such a board would be lost the moment it opens.
+  if (b.total < 2) return fail("The board has fewer than two tiles.");
+  // Tiles leave two at a time, so an odd count can never be cleared (edited and community boards
+  // drop their last position instead).
+  if (b.total % 2 != 0) return fail("The board has an odd number of tiles.");
   return b;
 }

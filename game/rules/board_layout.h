@@ -26,6 +26,6 @@ inline constexpr int kMaxColumns = 64, kMaxRows = 64, kMaxFloors = 10, kMaxTiles
 
 // The board the document describes, or nullopt with a one-line reason. Refused: a grid larger than
 // the limits, more tiles than kMaxTiles, negative numbers, a position outside the grid, two tiles
-// overlapping on one floor, a floor listing more positions than it holds, or a tile count that
-// differs from "total" (such a board could never be cleared).
+// overlapping on one floor, a floor listing more positions than it holds, a tile count that
+// differs from "total", fewer than two tiles, or an odd count (such boards could never be cleared).
 std::optional<BoardLayout> ReadBoardLayout(const nlohmann::ordered_json& doc, LayoutSource source, std::string* why);

@@ -1,16 +1,21 @@
-// The free-tile rule, placement, dealing and matching on small boards.
+// The game screen's side of the board rules: where tiles stand, the flags and tints the tile objects
+// show, picking and matching, dead ends, and a deal the same as the rules library's.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
-#include "game/rules/dealer_picks.h"
+#include "game/EngineDealerRandom.h"
 #include "game/TileManager.h"
+#include "game/rules/clearable_deal.h"
+#include "game/rules/free_rule.h"
 #include "game_fixture.h"
 
 namespace {
 
 using Floors = std::vector<std::vector<std::pair<int, int>>>;
+
+const eng::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 // Community boards count rows from the bottom: grid row = y + 1.
 struct SmallBoard : ::testing::Test {
@@ -22,7 +27,7 @@ struct SmallBoard : ::testing::Test {
   }
   // Re-tests one tile from scratch: clears its flag first, as the dealer does.
   bool Retest(BoardManager* b, int f, int c, int r) {
-    b->tiles_array(f, c, r)->_moveable = false;
+    b->board().set_moveable({f, c, r}, false);
     return b->Is_This_Tile_Moveable(f, c, r, true);
   }
 };
@@ -37,48 +42,55 @@ TEST_F(SmallBoard, TilesStandWhereTheGridSaysAndHigherFloorsShift) {
   EXPECT_NEAR(p.z, 13.3f, 1e-4);
 }
 
-TEST_F(SmallBoard, SidesOpenAtTheEdgesAndHalfOffsetNeighboursBlock) {
-  // T at column 2 row 2; a left neighbour half a tile higher, a right one half a tile lower.
+TEST_F(SmallBoard, TileObjectsShowTheRulesFlagsAndTints) {
+  // T at column 2 row 2 with a left neighbour half a tile higher and a right one half a tile lower.
   BoardManager* b = Play(10, 6, {{{2, 1}, {0, 2}, {4, 0}, {8, 1}}});
+  for (const GridPos& p : b->board().Tiles()) {
+    TileManager* t = b->tiles_array(p.f, p.c, p.r);
+    EXPECT_EQ(t->_moveable, IsFree(b->board(), p));
+    EXPECT_EQ(t->face()->color, t->_moveable ? eng::Color::White() : kGrey);
+  }
   EXPECT_FALSE(Retest(b, 0, 2, 2));
-  EXPECT_EQ(b->tiles_array(0, 2, 2)->face()->color, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
-  // Columns 0 and 1 are open on the left, columns X-3 and X-2 on the right, whatever is beside.
-  EXPECT_TRUE(Retest(b, 0, 0, 3));
-  EXPECT_TRUE(Retest(b, 0, 8, 2));
-  // One open side is enough.
+  EXPECT_EQ(b->tiles_array(0, 2, 2)->face()->color, kGrey);
+  // One open side is enough: with the left neighbour gone the tile is free and white.
   b->board_array_master(0, 0, 3) = 0;
   EXPECT_TRUE(Retest(b, 0, 2, 2));
-  // Neighbours three columns away leave a gap of one column: no block.
-  b = Play(12, 6, {{{0, 1}, {3, 1}, {6, 1}, {10, 1}}});
-  EXPECT_TRUE(Retest(b, 0, 3, 2));
-}
-
-TEST_F(SmallBoard, OnlyTheFloorDirectlyAboveCoversAndAQuarterOverlapCounts) {
-  BoardManager* b = Play(10, 8, {{{2, 2}, {6, 2}}, {{7, 3}}, {{2, 2}}});
-  // (2,3) on floor 0 has the floor-2 tile straight above it but nothing on floor 1: not covered.
-  EXPECT_TRUE(Retest(b, 0, 2, 3));
-  // (6,3) on floor 0 under a floor-1 tile one column and one row away: covered.
-  EXPECT_FALSE(Retest(b, 0, 6, 3));
+  EXPECT_TRUE(b->tiles_array(0, 2, 2)->_moveable);
+  EXPECT_EQ(b->tiles_array(0, 2, 2)->face()->color, eng::Color::White());
   // A tile already free answers false and keeps its flag and tint.
-  b->tiles_array(0, 2, 3)->SetTint({0.1f, 0.2f, 0.3f, 1});
-  EXPECT_FALSE(b->Is_This_Tile_Moveable(0, 2, 3, true));
-  EXPECT_TRUE(b->tiles_array(0, 2, 3)->_moveable);
-  EXPECT_EQ(b->tiles_array(0, 2, 3)->face()->color, (eng::Color{0.1f, 0.2f, 0.3f, 1}));
-  EXPECT_FALSE(b->Is_This_Tile_Moveable(0, 3, 3, true));  // an empty cell
-  EXPECT_FALSE(b->Is_This_Tile_Moveable(0, 9, 3, true));  // outside the origin range
+  b->tiles_array(0, 2, 2)->SetTint({0.1f, 0.2f, 0.3f, 1});
+  EXPECT_FALSE(b->Is_This_Tile_Moveable(0, 2, 2, true));
+  EXPECT_TRUE(b->tiles_array(0, 2, 2)->_moveable);
+  EXPECT_EQ(b->tiles_array(0, 2, 2)->face()->color, (eng::Color{0.1f, 0.2f, 0.3f, 1}));
 }
 
-TEST(DealerPicks, FinalModeTakesTheHighestFloorsFirst) {
-  // Entries on floors 0, 2, 1, 2: a = 3 (index 1 is never a), b = 1 (entry 1 wins the tie).
-  EXPECT_EQ(FinalModePair({{0, 0, 1}, {2, 0, 1}, {1, 0, 1}, {2, 4, 1}}), std::make_pair(3, 1));
-  EXPECT_EQ(FinalModePair({{0, 0, 1}, {0, 2, 1}}), std::make_pair(0, 1));
-}
+// The game screen deals through the rules library: from the same seed both give the same faces.
+TEST_F(SmallBoard, TheScreenDealsTheFacesTheLibraryDeals) {
+  Floors floors(3);
+  for (int y = 0; y < 12; y += 2)
+    for (int x = 0; x < 16; x += 2) floors[0].push_back({x, y}), floors[1].push_back({x, y});
+  for (int y = 2; y < 10; y += 2)
+    for (int x = 2; x < 14; x += 2) floors[2].push_back({x, y});
+  for (uint64_t seed : {3u, 8u, 11u}) {
+    g.e.random().Seed(seed);
+    BoardManager* b = Play(18, 14, floors);
+    ASSERT_EQ(b->_Total, 120);
 
-TEST_F(SmallBoard, TwoTilesSideBySideAreDealtAsOnePair) {
-  BoardManager* b = Play(6, 4, {{{0, 0}, {2, 0}}});
-  EXPECT_EQ(b->tiles_array(0, 0, 1)->_type, b->tiles_array(0, 2, 1)->_type);
-  EXPECT_TRUE(b->tiles_array(0, 0, 1)->_moveable);
-  EXPECT_TRUE(b->tiles_array(0, 2, 1)->_moveable);
+    auto layout = ReadBoardLayout(MakeBoard(18, 14, floors), LayoutSource::Community, nullptr);
+    ASSERT_TRUE(layout);
+    BoardModel library = BoardModel::FromLayout(*layout);
+    eng::RandomSource source;
+    source.Seed(seed);
+    EngineDealerRandom random(source);
+    std::vector<int> faces;
+    DealFirstBoard(library, faces, random, ClearableDealLimits{});
+    EXPECT_EQ(b->tiles_types, faces);
+    for (const GridPos& p : library.Tiles()) {
+      TileManager* t = b->tiles_array(p.f, p.c, p.r);
+      EXPECT_EQ(t->_type, library.face(p)) << "seed " << seed;
+      EXPECT_EQ(t->_moveable, library.moveable(p)) << "seed " << seed;
+    }
+  }
 }
 
 TEST_F(SmallBoard, ATowerOfTwoCannotBeDealtAndIsLostAtOnce) {
@@ -90,51 +102,6 @@ TEST_F(SmallBoard, ATowerOfTwoCannotBeDealtAndIsLostAtOnce) {
   g.Wait(1);
   EXPECT_TRUE(b->lostcontainer->activeSelf());
   EXPECT_FALSE(b->schufflecontainer->activeSelf());
-}
-
-TEST_F(SmallBoard, DealingFlagsExactlyTheFreeTilesAndNeverBuriesAFaceUnderItself) {
-  // A pyramid: 4 × 3 on the table, 2 × 1 above, over several seeds.
-  Floors pyramid = {{}, {{2, 2}, {4, 2}}};
-  for (int y = 0; y < 6; y += 2)
-    for (int x = 0; x < 8; x += 2) pyramid[0].push_back({x, y});
-  for (uint64_t seed = 1; seed <= 20; ++seed) {
-    g.e.random().Seed(seed);
-    BoardManager* b = Play(10, 8, pyramid);
-    std::map<int, int> perFace;
-    for (int f = 0; f < b->_Floors; ++f)
-      for (int c = 0; c < b->_X_tiles; ++c)
-        for (int r = 0; r < b->_Y_tiles; ++r) {
-          TileManager* t = b->board_array_master(f, c, r) ? b->tiles_array(f, c, r) : nullptr;
-          if (!t) continue;
-          ++perFace[t->_type];
-          bool flagged = t->_moveable;
-          EXPECT_EQ(Retest(b, f, c, r), flagged) << "seed " << seed << " tile " << f << "," << c << "," << r;
-          EXPECT_FALSE(b->CheckIfSameTypeAbove(f, c, r, t->_type));
-        }
-    for (auto [face, n] : perFace) EXPECT_EQ(n % 2, 0) << "face " << face;
-  }
-}
-
-TEST_F(SmallBoard, A144TileBoardUsesEveryFaceThirtyOfThemTwice) {
-  Floors floors(3);
-  for (int y = 0; y < 12; y += 2)
-    for (int x = 0; x < 16; x += 2) floors[0].push_back({x, y});  // 48
-  for (int y = 0; y < 12; y += 2)
-    for (int x = 0; x < 16; x += 2) floors[1].push_back({x, y});  // 48
-  for (int y = 0; y < 12; y += 2)
-    for (int x = 0; x < 16; x += 2) floors[2].push_back({x, y});  // 48
-  BoardManager* b = Play(18, 14, floors);
-  ASSERT_EQ(b->_Total, 144);
-  std::map<int, int> count;
-  for (int t : b->tiles_types) ++count[t];
-  EXPECT_EQ(count.size(), 42u);
-  int four = 0, two = 0;
-  for (auto [face, n] : count) {
-    four += n == 4;
-    two += n == 2;
-  }
-  EXPECT_EQ(four, 30);
-  EXPECT_EQ(two, 12);
 }
 
 TEST_F(SmallBoard, PickingAndMatchingFollowTheTapsOrder) {
@@ -216,13 +183,29 @@ TEST_F(SmallBoard, OddCommunityTotalsDropTheLastPosition) {
 }
 
 TEST_F(SmallBoard, AnUnplayableCommunityBoardGoesHomeWithAMessage) {
-  nlohmann::ordered_json doc = MakeBoard(6, 4, {{{0, 0}, {1, 1}}});  // the two overlap
-  g.PlayCommunity(doc);
-  EXPECT_EQ(g.e.pendingScene(), "main_menu");
-  EXPECT_NE(LevelSelection::menu_message.find("overlap"), std::string::npos);
-  EXPECT_TRUE(LevelSelection::center_menu_on_community);
-  g.Frames(1);
-  EXPECT_EQ(g.e.activeScene(), "main_menu");
+  struct Case {
+    nlohmann::ordered_json doc;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {MakeBoard(6, 4, {{{0, 0}, {1, 1}}}), "overlap"},  // the two overlap
+      // Documents that place no tile: refused like any other unplayable board, not lost on the spot.
+      {nlohmann::ordered_json::parse(R"({"width":8})"), "fewer than two"},
+      {nlohmann::ordered_json::parse(R"([1,2,3])"), "fewer than two"},
+      {nlohmann::ordered_json::parse(R"("hello")"), "fewer than two"},
+      {nlohmann::ordered_json::parse(R"({"total":0,"items":[0]})"), "fewer than two"},
+      {MakeBoard(6, 4, {{{0, 0}}}), "fewer than two"},  // a total of 1 drops its only tile
+  };
+  for (const Case& c : cases) {
+    LevelSelection::menu_message.clear();
+    g.PlayCommunity(c.doc);
+    EXPECT_EQ(g.e.pendingScene(), "main_menu") << c.doc.dump();
+    EXPECT_NE(LevelSelection::menu_message.find(c.reason), std::string::npos) << LevelSelection::menu_message;
+    EXPECT_EQ(LevelSelection::menu_message.find('\n'), std::string::npos);
+    EXPECT_TRUE(LevelSelection::center_menu_on_community);
+    g.Frames(1);
+    EXPECT_EQ(g.e.activeScene(), "main_menu");
+  }
 }
 
 TEST(FixedDeal, TheTutorialBoardAdvancesItsStepsAndIsWonOnTheFourthMatch) {

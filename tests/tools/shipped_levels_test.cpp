@@ -8,9 +8,13 @@
 #include <set>
 #include <sstream>
 
-#include "tools/solver/free_rule.h"
-#include "tools/solver/layout.h"
-#include "tools/solver/solve.h"
+#include "game/rules/board_layout.h"
+#include "game/rules/board_model.h"
+#include "game/rules/free_rule.h"
+#include "game/rules/layout_lint.h"
+#include "game/rules/move_search.h"
+#include "game/rules/solver.h"
+#include "game/rules/tutorial_deal.h"
 
 namespace {
 
@@ -42,9 +46,9 @@ Json ReadJson(const fs::path& path) {
 }
 
 // The board camera's first framing: ground tiles only, 1.5 columns either side, the build's row margins.
-double FramingSize(const solver::Board& board, const Build& build) {
+double FramingSize(const BoardModel& board, const Build& build) {
   double min_x = 1e9, max_x = -1e9, min_z = 1e9, max_z = -1e9;
-  for (const auto& t : board.tiles) {
+  for (const GridPos& t : board.Tiles()) {
     if (t.f != 0) continue;
     min_x = std::min(min_x, 2.9 * t.c);
     max_x = std::max(max_x, 2.9 * t.c);
@@ -108,7 +112,7 @@ TEST_P(ShippedLevels, EveryFileIsAPlayableBoardThatFits) {
     ++files;
     const Json doc = ReadJson(entry.path());
     ASSERT_TRUE(doc.is_object()) << name;
-    const auto problems = solver::ValidateLayout(doc);
+    const auto problems = ValidateLayout(doc);
     EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? "" : problems[0]);
     // Plain numbers only, and a grid of sane size.
     for (const char* key : {"width", "height", "floors", "total"}) EXPECT_TRUE(doc[key].is_number_integer()) << name;
@@ -117,12 +121,14 @@ TEST_P(ShippedLevels, EveryFileIsAPlayableBoardThatFits) {
     EXPECT_LE(doc["total"].get<int>(), 1000) << name;
     EXPECT_EQ(doc["total"].get<int>() % 2, 0) << name;
 
-    const auto board = solver::FromLayout(doc, solver::Source::kShipped);
-    ASSERT_TRUE(board) << name;
+    std::string why;
+    const auto layout = ReadBoardLayout(doc, LayoutSource::Shipped, &why);
+    ASSERT_TRUE(layout) << name << ": " << why;
+    const BoardModel board = BoardModel::FromLayout(*layout);
     // The dealer needs two free tiles to start.
-    EXPECT_GE(solver::FreeTiles(*board).size(), 2u) << name;
+    EXPECT_GE(FreeTiles(board).size(), 2u) << name;
     // At the reference screen a tile is at least 30 px wide in portrait, 34 px tall in landscape.
-    const double size = FramingSize(*board, build);
+    const double size = FramingSize(board, build);
     if (build.portrait) {
       EXPECT_GE(5.8 * 640 / (2 * size), 30.0) << name << " framing size " << size;
     } else {
@@ -136,33 +142,30 @@ TEST_P(ShippedLevels, EveryFileIsAPlayableBoardThatFits) {
 
 TEST_P(ShippedLevels, TutorialDealClearsAndStartsPlain) {
   const Json doc = ReadJson(Folder() / ("level_" + std::to_string(kTutorialFile) + ".json"));
-  auto board = solver::FromLayout(doc, solver::Source::kShipped);
-  ASSERT_TRUE(board);
-  ASSERT_EQ(board->tiles.size(), 8u);
-  // The game's fixed deal: floors from 0 up, rows from 0 up, columns from 0 up.
-  std::sort(board->tiles.begin(), board->tiles.end(), [](const solver::Tile& a, const solver::Tile& b) {
-    return std::tie(a.f, a.r, a.c) < std::tie(b.f, b.r, b.c);
-  });
-  const int faces[8] = {30, 9, 33, 33, 9, 30, 19, 19};
-  for (size_t i = 0; i < 8; ++i) board->tiles[i].face = faces[i];
-  EXPECT_EQ(board->floors, 2);
-  EXPECT_TRUE(std::any_of(board->tiles.begin(), board->tiles.end(), [](const auto& t) { return t.f == 1; }));
+  const auto layout = ReadBoardLayout(doc, LayoutSource::Shipped, nullptr);
+  ASSERT_TRUE(layout);
+  BoardModel board = BoardModel::FromLayout(*layout);
+  ASSERT_EQ(board.TileCount(), 8);
+  // The game's fixed deal.
+  std::vector<int> faces(8, 0);
+  DealTutorial(board, faces);
+  EXPECT_EQ(board.floors(), 2);
+  const auto tiles = board.Tiles();
+  EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [](const GridPos& t) { return t.f == 1; }));
 
-  const auto solution = solver::Solve(*board, 10000);
-  ASSERT_EQ(solution.verdict, solver::Verdict::Solvable);
-  EXPECT_TRUE(solver::IsWinningOrder(*board, solution.order));
+  const auto solution = Solve(board, 10000);
+  ASSERT_EQ(solution.verdict, Verdict::Solvable);
+  EXPECT_TRUE(IsWinningOrder(board, solution.order));
 
   // One pair is takeable at first, and it lies on top: taking it opens the tiles below.
-  const auto free = solver::FreeTiles(*board);
-  std::vector<std::pair<int, int>> pairs;
-  for (size_t i = 0; i < free.size(); ++i) {
-    for (size_t j = i + 1; j < free.size(); ++j) {
-      if (board->tiles[size_t(free[i])].face == board->tiles[size_t(free[j])].face) pairs.push_back({free[i], free[j]});
-    }
-  }
+  const auto free = FreeTiles(board);
+  std::vector<TilePair> pairs;
+  for (size_t i = 0; i < free.size(); ++i)
+    for (size_t j = i + 1; j < free.size(); ++j)
+      if (board.face(free[i]) == board.face(free[j])) pairs.push_back({free[i], free[j]});
   ASSERT_EQ(pairs.size(), 1u);
-  EXPECT_EQ(board->tiles[size_t(pairs[0].first)].f, 1);
-  EXPECT_EQ(board->tiles[size_t(pairs[0].second)].f, 1);
+  EXPECT_EQ(pairs[0].first.f, 1);
+  EXPECT_EQ(pairs[0].second.f, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ShippedLevels, ::testing::ValuesIn(kBuilds),

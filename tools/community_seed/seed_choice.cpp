@@ -8,7 +8,7 @@
 
 #include "tools/levelgen/checks.h"
 #include "tools/levelgen/screen.h"
-#include "tools/solver/game_dealer.h"
+#include "game/rules/dealer_random.h"
 
 namespace community_seed {
 
@@ -79,7 +79,7 @@ std::vector<SeedBoard> ChooseSeedBoards(const SeedOptions& options, const std::s
     *log << "\n";
   }
 
-  solver::DealRandom random(options.seed);
+  SeededDealerRandom random(options.seed);
   std::map<std::string, int> family_uses;
   std::set<std::string> motifs;
   std::vector<SeedBoard> chosen;

@@ -4,16 +4,21 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tools/solver/free_rule.h"
-#include "tools/solver/game_dealer.h"
-#include "tools/solver/layout.h"
-#include "tools/solver/solve.h"
+#include "game/rules/dealer.h"
+#include "game/rules/dealer_random.h"
+#include "game/rules/free_rule.h"
+#include "game/rules/solver.h"
 
 namespace levelgen {
 
-solver::Board ToBoard(const Shape& shape) {
-  auto board = solver::FromLayout(shape.ToDocument(), solver::Source::kShipped);
-  return board ? *board : solver::Board{};
+BoardModel ToBoard(const Shape& shape) {
+  // Level files count rows from the top: grid row = height − 1 − y.
+  const nlohmann::ordered_json doc = shape.ToDocument();
+  const int height = doc["height"].get<int>();
+  BoardModel board(doc["width"].get<int>(), height, doc["floors"].get<int>());
+  for (int f = 0; f < board.floors(); ++f)
+    for (const auto& p : doc["data"][static_cast<size_t>(f)]) board.Place({f, p[0].get<int>(), height - 1 - p[1].get<int>()});
+  return board;
 }
 
 bool MakeEven(Shape& shape) {
@@ -79,7 +84,7 @@ bool PassesLayoutChecks(const Shape& shape, const Screen& screen, std::string* w
   if (b.max_x + 2 > kMaxGrid || b.max_y + 2 > kMaxGrid) return fail("grid too large");
   if (!shape.Supported()) return fail("a tile floats");
   if (!FitsScreen(shape, screen)) return fail("tiles too small on screen");
-  if (solver::FreeTiles(ToBoard(shape)).size() < 2) return fail("fewer than two free tiles");
+  if (FreeTiles(ToBoard(shape)).size() < 2) return fail("fewer than two free tiles");
   return true;
 }
 
@@ -117,20 +122,21 @@ bool LooksGood(const Shape& shape, std::string* why) {
 
 DealStats SampleDeals(const Shape& shape, int deals, uint64_t seed, uint64_t budget) {
   DealStats stats;
-  const solver::Board layout = ToBoard(shape);
-  solver::DealRandom random(seed);
+  const BoardModel layout = ToBoard(shape);
+  SeededDealerRandom random(seed);
   for (int i = 0; i < deals; ++i) {
-    solver::Board board = layout;
-    const solver::DealOutcome outcome = solver::DealLikeGame(board, random).outcome;
+    BoardModel board = layout;
+    const std::vector<int> faces = BuildFaceList(board.TileCount(), random);
+    const DealOutcome outcome = AssignTiles(board, faces, random).outcome;
     ++stats.deals;
-    if (outcome == solver::DealOutcome::kUndealt) {
+    if (outcome == DealOutcome::Undealt) {
       ++stats.undealt;
       continue;
     }
-    if (outcome != solver::DealOutcome::kDealt) ++stats.stuck;
-    const solver::Solution solution = solver::Solve(board, budget);
-    if (solution.verdict == solver::Verdict::Solvable) ++stats.clearable;
-    if (solution.verdict == solver::Verdict::Unknown) ++stats.unknown;
+    if (outcome != DealOutcome::Dealt) ++stats.stuck;
+    const Solution solution = Solve(board, budget);
+    if (solution.verdict == Verdict::Solvable) ++stats.clearable;
+    if (solution.verdict == Verdict::Unknown) ++stats.unknown;
   }
   return stats;
 }

@@ -6,7 +6,7 @@
 
 #include "tools/levelgen/screen.h"
 #include "tools/levelgen/shape.h"
-#include "tools/solver/board.h"
+#include "game/rules/board_model.h"
 
 namespace levelgen {
 
@@ -16,7 +16,7 @@ inline constexpr int kMaxFloors = 10;
 inline constexpr int kMaxTiles = 1000;
 
 // The board the game builds from this shape's level file (faces all 0).
-solver::Board ToBoard(const Shape& shape);
+BoardModel ToBoard(const Shape& shape);
 
 // Takes away one tile when the count is odd: a tile with nothing on it, on the mirror axis when there is one,
 // as high as possible. False when no tile can go.

@@ -5,7 +5,7 @@
 
 #include "tools/levelgen/draw.h"
 #include "tools/levelgen/families.h"
-#include "tools/solver/game_dealer.h"
+#include "game/rules/dealer_random.h"
 
 namespace levelgen {
 
@@ -297,7 +297,7 @@ void AddChains(const Canvas& c, std::vector<Candidate>& out) {
 
 // Random islands, mirrored: symmetric noise smoothed a few times.
 void AddIslands(const Canvas& c, std::vector<Candidate>& out) {
-  solver::DealRandom random(0x151A4D5EEDull);
+  SeededDealerRandom random(0x151A4D5EEDull);
   const std::vector<Plan> plans = {{"e-all", std::vector<Stack>(9, S::kErode)},
                                    {"p-all", std::vector<Stack>(9, S::kPyramid)},
                                    {"s1e", {S::kSame, S::kErode, S::kErode}},

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "tools/solver/free_rule.h"
-#include "tools/solver/game_dealer.h"
+#include "game/rules/free_rule.h"
+#include "game/rules/dealer_random.h"
 
 namespace levelgen {
 
@@ -38,7 +38,7 @@ struct PoolEntry {
 
 uint64_t Mix(uint64_t a, uint64_t b) {
   uint64_t state = a ^ (b * 0x9E3779B97F4A7C15ull);
-  return solver::DealRandom(state).Next();
+  return SeededDealerRandom(state).Next();
 }
 
 // The ground floor alone, normalised: one silhouette whatever lies on it.
@@ -75,7 +75,7 @@ std::vector<PoolEntry> BuildPool(const Screen& screen, LevelRun& run) {
       ++run.rejected["same layout as another"];
       continue;
     }
-    const double free = double(solver::FreeTiles(ToBoard(c.shape)).size());
+    const double free = double(FreeTiles(ToBoard(c.shape)).size());
     // A single-floor board this large is a dull sea of tiles.
     if (c.shape.Floors() == 1 && n > 90) {
       ++run.rejected["flat and large"];
@@ -160,7 +160,7 @@ LevelRun PlanLevels(const Screen& screen, const PlanOptions& options, std::ostre
 
   std::map<std::string, int> family_uses, motif_uses;
   std::map<std::string, int> family_last, motif_last;
-  solver::DealRandom random(Mix(options.seed, uint64_t(screen.width_px) << 16 | uint64_t(screen.height_px)));
+  SeededDealerRandom random(Mix(options.seed, uint64_t(screen.width_px) << 16 | uint64_t(screen.height_px)));
 
   for (int number = 2; number <= options.levels; ++number) {
     const int target = TargetTiles(number, options.seed);

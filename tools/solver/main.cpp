@@ -9,8 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "tools/solver/dealt_board.h"
-#include "tools/solver/solve.h"
+#include "game/rules/dealt_board.h"
+#include "game/rules/solver.h"
 
 namespace {
 
@@ -74,20 +74,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string error;
-  const auto board = solver::ParseDealtBoard(doc, &error);
+  const auto board = ParseDealtBoard(doc, &error);
   if (!board) {
     std::cerr << "tesselane-solve: " << error << "\n";
     return 2;
   }
 
-  const solver::Solution solution = solver::Solve(*board, budget);
-  std::cout << solver::ToString(solution.verdict) << "\n";
-  if (!quiet) {
-    for (const solver::Pair& p : solution.order) {
-      const solver::Tile& a = board->tiles[size_t(p.first)];
-      const solver::Tile& b = board->tiles[size_t(p.second)];
-      std::cout << a.f << ' ' << a.c << ' ' << a.r << "  " << b.f << ' ' << b.c << ' ' << b.r << "\n";
-    }
-  }
-  return solution.verdict == solver::Verdict::Solvable ? 0 : 1;
+  const Solution solution = Solve(*board, budget);
+  std::cout << ToString(solution.verdict) << "\n";
+  if (!quiet)
+    for (const TilePair& p : solution.order)
+      std::cout << p.first.f << ' ' << p.first.c << ' ' << p.first.r << "  " << p.second.f << ' ' << p.second.c << ' '
+                << p.second.r << "\n";
+  return solution.verdict == Verdict::Solvable ? 0 : 1;
 }

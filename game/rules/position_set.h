@@ -1,10 +1,9 @@
 #pragma once
 // An open-addressing set of 64-bit position hashes: the positions already known to lose. Far smaller than a
 // node-based set, which matters because a search may remember millions of positions.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
-
-namespace solver {
 
 class PositionSet {
  public:
@@ -54,5 +53,3 @@ class PositionSet {
   size_t size_ = 0;
   bool has_zero_ = false;
 };
-
-}  // namespace solver
