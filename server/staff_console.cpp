@@ -233,9 +233,10 @@ void StaffConsole::SignIn(Visit& v) {
     return SignInRefused(v, 403, name,
                          "The sign-in form had expired or did not come from this console. Please sign in again.");
 
-  // Each attempt counts against the account and against the address it comes from, before the password is
-  // looked at; a success clears both.
-  const std::string subjects[] = {"account:" + name, "address:" + ClientAddress(v.req, config_.trustedProxies)};
+  // Each attempt counts against the address it comes from and against the account, before the password is
+  // looked at; a success clears both. The address first: while it is paused, names made up by the thousand
+  // leave nothing behind.
+  const std::string subjects[] = {"address:" + ClientAddress(v.req, config_.trustedProxies), "account:" + name};
   for (const std::string& subject : subjects) {
     if (auto wait = storage_.TakeSignInAttempt(subject, config_.signIn, NowPrecise())) {
       long seconds = static_cast<long>(std::ceil(*wait));

@@ -26,6 +26,8 @@ import urllib.request
 SKIPPED = 77
 PASSWORD = "correct horse battery"
 DEVICE = "k3v9x0q2mz_1712345678.125"
+# Seconds sign-in pauses after five wrong passwords: long enough that even a slow machine tries again within it.
+PAUSE = 5
 
 
 class CheckFailed(Exception):
@@ -168,7 +170,7 @@ def run(args, webdriver):
     folder = tempfile.mkdtemp(prefix="tesselane-browser-")
     server = driver = None
     try:
-        server = Server(args.server, folder, ["--sign-in-delay", "2", "--messages-per-hour", "0"])
+        server = Server(args.server, folder, ["--sign-in-delay", str(PAUSE), "--messages-per-hour", "0"])
         made = server.command(["add-staff", "ana"], stdin=PASSWORD + "\n")
         check(made.returncode == 0, "add-staff failed: " + made.stderr)
 
@@ -253,7 +255,7 @@ def run(args, webdriver):
         check("Too many wrong passwords" in console.text(), "five wrong passwords did not slow sign-in down")
         check(console.path() == "/staff/sign-in", "signed in during the pause")
         console.shot("staff-sign-in-paused")
-        time.sleep(2.2)
+        time.sleep(PAUSE + 0.3)
         console.sign_in("ana", PASSWORD)
         check(console.path() == "/staff", "the right password does not work after the pause: " + console.text())
 

@@ -2,8 +2,10 @@
 // add-staff command, its pages and forms spoken to over HTTP.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "server_boards.h"
 #include "server_under_test.h"
@@ -12,7 +14,6 @@
 namespace {
 
 using nlohmann::json;
-using namespace std::chrono_literals;
 
 const std::string kPassword = "correct horse battery";
 
@@ -27,6 +28,21 @@ json FetchAnswer(const ServerUnderTest& s, const std::string& device) {
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// How many accounts and addresses the server's database holds wrong passwords of.
+int SignInSubjects(const std::string& dataDir) {
+  sqlite3* db = nullptr;
+  int rows = -1;
+  if (sqlite3_open_v2((dataDir + "/tesselane-server.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sign_in_failures", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      rows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return rows;
+}
 
 class StaffConsoleTest : public ::testing::Test {
  protected:
@@ -300,34 +316,36 @@ TEST_F(StaffConsoleTest, TheAccountsCommandsTakeNoPasswordFromTheCommandLine) {
   EXPECT_EQ(RunServerCommand({"remove-staff", "dee", "--data-dir", s().dataDir()}), 2);
 }
 
-// Its own server: the pause it causes holds for every sign-in from this address.
+// Its own server: the pause it causes holds for every sign-in from this address. The pause is long enough that a
+// slow machine cannot outlast it; that it ends is the storage's test.
 TEST(StaffSignInTest, FiveWrongPasswordsPauseSignInEvenForTheRightOne) {
-  auto s = ServerUnderTest::Start({"--seed", "none", "--sign-in-delay", "2"});
+  auto s = ServerUnderTest::Start({"--seed", "none", "--sign-in-delay", "60"});
   ASSERT_TRUE(s);
   ASSERT_EQ(AddStaff(*s, "ana", kPassword), 0);
-  StaffClient guesser(*s);
-  for (int i = 0; i < 5; ++i) {
-    auto p = guesser.SignIn("ana", "guess number " + std::to_string(i));
+  auto guess = [&](int i) {
+    auto p = StaffClient(*s).SignIn("ana", "guess number " + std::to_string(i));
     EXPECT_EQ(p.status, 403) << i;
     EXPECT_TRUE(Contains(p.body, "The name or the password is wrong.")) << i;
-  }
-  auto paused = guesser.SignIn("ana", kPassword);
+  };
+  // Four mistakes cost nothing, and a success forgets them: five more are free again.
+  for (int i = 0; i < 4; ++i) guess(i);
+  ASSERT_EQ(StaffClient(*s).SignIn("ana", kPassword).status, 303);
+  for (int i = 0; i < 5; ++i) guess(i);
+
+  auto paused = StaffClient(*s).SignIn("ana", kPassword);
   EXPECT_EQ(paused.status, 429);
-  EXPECT_EQ(paused.Header("Retry-After"), "2");
+  const int retry = std::atoi(paused.Header("Retry-After").c_str());
+  EXPECT_TRUE(retry > 30 && retry <= 60) << paused.Header("Retry-After");
   EXPECT_TRUE(Contains(paused.body, "Too many wrong passwords")) << paused.body;
-  EXPECT_EQ(guesser.Cookie("tesselane_staff"), "");
-  // An account that does not exist answers as a wrong password does, and is paused the same way.
+  for (const std::string& c : paused.Headers("Set-Cookie")) EXPECT_NE(c.rfind("tesselane_staff=", 0), 0u) << c;
+  // An account that does not exist answers as a wrong password does, and the address is paused for it too.
   StaffClient other(*s);
   EXPECT_EQ(other.SignIn("nobody", kPassword).status, 429) << "the address is not paused";
-
-  std::this_thread::sleep_for(2100ms);
-  auto p = guesser.SignIn("ana", kPassword);
-  EXPECT_EQ(p.status, 303) << p.body;
-  // The success cleared the run: five more mistakes are free again.
-  StaffClient later(*s);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(later.SignIn("ana", "wrong again").status, 403) << i;
+  // Names made up while the address is paused leave nothing in the database: only the address and ana count.
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(other.SignIn("made.up." + std::to_string(i), "x").status, 429);
+  EXPECT_EQ(SignInSubjects(s->dataDir()), 2);
   EXPECT_FALSE(Contains(s->ErrorOutput(), kPassword)) << "a password reached the log";
-  EXPECT_FALSE(Contains(s->ErrorOutput(), "wrong again")) << "a password reached the log";
+  EXPECT_FALSE(Contains(s->ErrorOutput(), "guess number")) << "a password reached the log";
 }
 
 TEST(StaffSignInTest, OverHttpsTheSessionCookieIsSecure) {
