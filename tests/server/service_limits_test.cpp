@@ -75,7 +75,7 @@ TEST(ServiceLimitsTest, AnUnfinishedRequestIsDroppedAfterTheTimeout) {
 }
 
 TEST(ServiceLimitsTest, SpeaksHttpsWithACertificateAndWritesHttpsAddresses) {
-  TempDir dir;
+  TempFolder dir;
   std::string cert, key;
   ASSERT_TRUE(MakeLoopbackCertificate(dir.path().string(), &cert, &key));
   auto s = ServerUnderTest::Start({"--seed", "none", "--cert", cert, "--key", key});

@@ -349,7 +349,7 @@ TEST(StaffSignInTest, FiveWrongPasswordsPauseSignInEvenForTheRightOne) {
 }
 
 TEST(StaffSignInTest, OverHttpsTheSessionCookieIsSecure) {
-  TempDir dir;
+  TempFolder dir;
   std::string cert, key;
   ASSERT_TRUE(MakeLoopbackCertificate(dir.path().string(), &cert, &key));
   auto s = ServerUnderTest::Start({"--seed", "none", "--cert", cert, "--key", key});
