@@ -87,10 +87,10 @@ VirtualDisplay* display = nullptr;  // made by main, for the window benchmarks
 
 const std::string kProgram = TESSELANE_BIN;
 
-std::string Script(const char* text) {
+std::string Script(const char* text, const char* name = "first_frame.txt") {
   static const fs::path dir = fs::temp_directory_path() / ("bench-start-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const fs::path file = dir / "first_frame.txt";
+  const fs::path file = dir / name;
   std::ofstream(file) << text;
   return file.string();
 }
@@ -122,18 +122,22 @@ void BM_HeadlessToFirstMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// 0: the renderer the program picks itself; 1: the accelerated one asked for.
+// 0: the renderer the program picks itself; 1: the accelerated one asked for; 2: the renderer it picks, with
+// the sound switched off (the music track is then not decoded before the first frame).
 void BM_WindowToFirstMenuFrame(benchmark::State& state) {
   if (!display || display->name().empty()) {
     state.SkipWithError("no virtual display (Xvfb)");
     return;
   }
-  std::vector<std::string> options = {"--script", Script("load main_menu\nframes 1\n")};
+  const bool silent = state.range(0) == 2;
+  std::vector<std::string> options = {
+      "--script", silent ? Script("pref set sound text no\nload main_menu\nframes 1\n", "silent.txt")
+                         : Script("load main_menu\nframes 1\n")};
   if (state.range(0) == 1) options.insert(options.begin(), {"--renderer", "accelerated"});
   Start(state, options, {std::string("DISPLAY=").append(display->name()), "SDL_AUDIODRIVER=dummy"});
-  state.SetLabel(state.range(0) == 1 ? "accelerated" : "chosen");
+  state.SetLabel(state.range(0) == 1 ? "accelerated" : silent ? "chosen, sound off" : "chosen");
 }
-BENCHMARK(BM_WindowToFirstMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_WindowToFirstMenuFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 

@@ -97,6 +97,7 @@ class Engine {
   // one goes; systems hear OnPauseChanged.
   void SetPaused(PauseReason reason, bool on);
   bool paused() const { return pauseReasons_ != 0; }
+  bool pausedFor(PauseReason reason) const { return (pauseReasons_ & static_cast<unsigned>(reason)) != 0; }
 
   // Set when the game asks to quit (the back key on the first menu panel).
   void Quit() { quitRequested_ = true; }

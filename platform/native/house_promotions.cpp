@@ -101,8 +101,15 @@ HousePromotions::HousePromotions(Engine& engine, Resources& res, PromotionArt ar
       to_(std::move(to)),
       locale_(std::move(locale)),
       timing_(timing),
-      pacing_(timing.interstitialGap) {
+      pacing_(timing.interstitialGap),
+      launchSeen_(engine.time().sinceLaunch()) {
   engine_.AddSystem(this);
+}
+
+void HousePromotions::AdvanceClock() {
+  const double launch = engine_.time().sinceLaunch();
+  if (!engine_.pausedFor(PauseReason::WindowFocus)) clock_ += launch - launchSeen_;
+  launchSeen_ = launch;
 }
 
 HousePromotions::~HousePromotions() {
@@ -267,6 +274,7 @@ void HousePromotions::FinishRewarded(bool completed) {
 }
 
 void HousePromotions::OnFrameStart(Engine&) {
+  AdvanceClock();
   const double t = now();
   std::vector<Due> ready;
   for (auto it = due_.begin(); it != due_.end();)

@@ -81,7 +81,10 @@ class HousePromotions : public EngineSystem {
   void OnObjectDestroyed(Engine&, GameObject& obj) override;
 
  private:
-  double now() const { return engine_.time().sinceLaunch(); }
+  // The plugin's own clock: real time (simulated headless), standing still while the window is out of
+  // focus, as a video stops while its app is in the background.
+  double now() const { return clock_; }
+  void AdvanceClock();
   void At(double delay, std::function<void()> action);
   void Send(const std::string& callback, const std::string& argument = {});
   GameObject* Canvas();
@@ -103,6 +106,7 @@ class HousePromotions : public EngineSystem {
   PromotionTiming timing_;
   InterstitialPacing pacing_;
   std::vector<Due> due_;
+  double clock_ = 0, launchSeen_ = 0;
   size_t nextCard_ = 0;
   bool rewardedReady_ = false;
   bool loading_ = false;

@@ -156,3 +156,26 @@ TEST_F(CameraTest, TheBannerTakesTheFootOfTheScreenOnlyWhereOneCanShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table shows one background of five: only that one is read, and another only when it is chosen.
+TEST_F(CameraTest, OnlyTheBackgroundShownIsRead) {
+  g.prefs->SetString("background", "wood");
+  Play(Wide());
+  auto* mesh = cam->background->GetComponent<eng::MeshRenderer>();
+  ASSERT_NE(cam->wood, nullptr);
+  EXPECT_EQ(mesh->material->mainTexture, cam->wood);
+  EXPECT_EQ(cam->green, nullptr);
+  EXPECT_EQ(cam->red, nullptr);
+  EXPECT_EQ(cam->white, nullptr);
+  EXPECT_EQ(cam->blue, nullptr);
+  cam->ChangeBGStyle("blue");
+  ASSERT_NE(cam->blue, nullptr);
+  EXPECT_EQ(mesh->material->mainTexture, cam->blue);
+  cam->ChangeBGStyle("no such background");
+  EXPECT_EQ(mesh->material->mainTexture, cam->green);
+  EXPECT_NE(cam->green, nullptr);
+}
+
+}  // namespace

@@ -35,7 +35,7 @@ TEST(LocalServiceTest, OnlyPlainHttpOnLoopbackIsOurs) {
 }
 
 TEST(LocalServiceTest, StartsWhenNothingAnswersAndStopsWithTheGame) {
-  TempDir player;
+  TempFolder player;
   const std::string url = "http://127.0.0.1:" + std::to_string(FreePort());
   std::ostringstream log;
   {
@@ -51,7 +51,7 @@ TEST(LocalServiceTest, StartsWhenNothingAnswersAndStopsWithTheGame) {
 }
 
 TEST(LocalServiceTest, AnAddressElsewhereIsLeftAlone) {
-  TempDir player;
+  TempFolder player;
   std::ostringstream log;
   EXPECT_FALSE(app::LocalService::StartIfNeeded(TESSELANE_SERVER, "https://127.0.0.1:1", player.path(), log));
   EXPECT_FALSE(std::filesystem::exists(player.path() / "server"));
@@ -63,7 +63,7 @@ namespace {
 
 // A game that is killed instead of closed leaves no service running behind it.
 TEST(LocalServiceTest, TheServiceEndsWhenTheProgramThatStartedItIsKilled) {
-  TempDir dir;
+  TempFolder dir;
   const int port = FreePort();
   std::string error;
   auto parent = eng::ChildProcess::Start({"sh", "-c",

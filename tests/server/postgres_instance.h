@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/system/child_process.h"
-#include "temp_dir.h"
+#include "tests/platform/store/temp_folder.h"
 
 class PostgresInstance {
  public:
@@ -20,7 +20,7 @@ class PostgresInstance {
 
  private:
   std::string Url(const std::string& db) const;
-  TempDir dir_;
+  TempFolder dir_;
   int port_ = 0;
   int created_ = 0;
   std::unique_ptr<eng::ChildProcess> postgres_;

@@ -8,12 +8,12 @@
 #include "platform/res/resources.h"
 #include "server/board_check.h"
 #include "server/community_seed.h"
-#include "temp_dir.h"
+#include "tests/platform/store/temp_folder.h"
 
 namespace {
 
 TEST(SeedFileTest, ABrokenSeedFileNamesTheBoard) {
-  TempDir dir;
+  TempFolder dir;
   auto path = (dir.path() / "seed.json").string();
   { std::ofstream(path) << R"({"boards":[{"board":{"width":4,"height":2,"floors":1,"total":2,"data":[[[0,0],[2,0]]],"items":[2]}},
                                          {"board":{"width":4,"height":2,"floors":1,"total":2,"data":[[[0,0],[1,0]]],"items":[2]}}]})"; }

@@ -23,7 +23,7 @@ std::unique_ptr<ServerUnderTest> ServerUnderTest::Launch(const std::vector<std::
                                                          const std::string& dataDir) {
   auto s = std::unique_ptr<ServerUnderTest>(new ServerUnderTest);
   if (dataDir.empty()) {
-    s->ownDir_ = std::make_unique<TempDir>();
+    s->ownDir_ = std::make_unique<TempFolder>();
     s->dataDir_ = s->ownDir_->path().string();
   } else {
     s->dataDir_ = dataDir;

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/child_process.h"
-#include "temp_dir.h"
+#include "tests/platform/store/temp_folder.h"
 
 class ServerUnderTest {
  public:
@@ -41,7 +41,7 @@ class ServerUnderTest {
   std::string ErrorOutput() const;
 
  private:
-  std::unique_ptr<TempDir> ownDir_;
+  std::unique_ptr<TempFolder> ownDir_;
   std::string dataDir_, url_, errorFile_;
   int port_ = 0;
   std::unique_ptr<eng::ChildProcess> child_;

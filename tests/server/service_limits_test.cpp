@@ -75,7 +75,7 @@ TEST(ServiceLimitsTest, AnUnfinishedRequestIsDroppedAfterTheTimeout) {
 }
 
 TEST(ServiceLimitsTest, SpeaksHttpsWithACertificateAndWritesHttpsAddresses) {
-  TempDir dir;
+  TempFolder dir;
   const std::string cert = (dir.path() / "cert.pem").string(), key = (dir.path() / "key.pem").string();
   std::string error;
   auto openssl = eng::ChildProcess::Start({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",

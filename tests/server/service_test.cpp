@@ -251,7 +251,7 @@ TEST_F(ServiceTest, JunkRequestsNeverBringTheServiceDown) {
 }
 
 TEST(ServiceStartTest, AFreshDatabaseGetsTheSeedBoardsOnce) {
-  TempDir dir;
+  TempFolder dir;
   {
     auto s = ServerUnderTest::Start({"--seed", kSeedThree}, dir.path().string());
     ASSERT_TRUE(s);
@@ -285,7 +285,7 @@ TEST(ServiceStartTest, StopsCleanlyOnSigtermAndLogsWithoutMessageTexts) {
 }
 
 TEST(ServiceStartTest, ABadCommandLineOrStorageIsReportedAtOnce) {
-  TempDir dir;
+  TempFolder dir;
   const std::string data = dir.path().string();
   std::string out;
   EXPECT_NE(RunServerCommand({"--data-dir", data, "--listen", "nowhere"}, &out), 0);

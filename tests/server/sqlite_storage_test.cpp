@@ -3,16 +3,18 @@
 #include <filesystem>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "server/migrations.h"
 #include "server/sqlite_storage.h"
 #include "storage_contract.h"
-#include "temp_dir.h"
+#include "tests/platform/store/temp_folder.h"
 
 namespace {
 
 // Each test gets a database file of its own; the folders go when the binary ends.
-TempDir& Folder() {
-  static TempDir dir;
+TempFolder& Folder() {
+  static TempFolder dir;
   return dir;
 }
 

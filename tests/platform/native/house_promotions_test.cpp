@@ -107,6 +107,20 @@ TEST_F(HousePromotionsTest, TheRewardedVideoPausesTheGameUnderItsCountdownAndRep
   EXPECT_EQ(ads->got, (Calls{"OnRewardedCompleted", "OnRewardedLoaded"}));
 }
 
+TEST_F(HousePromotionsTest, TheVideoStandsStillWhileTheWindowIsOutOfFocus) {
+  Start();
+  plugin->Call("ShowRewarded");
+  Wait(5);
+  e.SetPaused(eng::PauseReason::WindowFocus, true);
+  Wait(30);
+  EXPECT_TRUE(house.rewardedShown());
+  EXPECT_EQ(TextOf("rewardedCountdown"), "7");
+  e.SetPaused(eng::PauseReason::WindowFocus, false);
+  Wait(7.05);
+  EXPECT_FALSE(house.rewardedShown());
+  EXPECT_EQ(ads->got, (Calls{"OnRewardedCompleted"}));
+}
+
 TEST_F(HousePromotionsTest, ClosedEarlyOrWithNothingToPlayTheVideoReportsItsClose) {
   plugin = house.Class().create();
   plugin->Call("ShowRewarded");  // nothing loaded yet
