@@ -19,14 +19,15 @@ struct BarsLayout {
   int levelFont;
   // The clock on its pill, and the daily board's block in its place: the coins left beside a coin,
   // the bar of time left under them. The controller writes the bar's width (130 at the start) and
-  // height (10) itself, so the landscape build shows the bar larger by scaling its holder.
+  // height (10) itself, and the coins' font size (bumpCoinText), so the landscape build shows both
+  // larger by scaling them.
   Anchor timerAnchor;
   Vec2 timer, timerSize;
   int timerFont;
   Vec2 daily, dailySize, dailyCoins, dailyCoinsSize, dailyCoin;
   float dailyCoinSide;
   Vec2 barHolder;
-  float barScale;
+  float barScale;  // the bar's and the coins' scale; dailyCoinsSize is before it
   // Hint (bottom right) and customize (bottom left), from their corners; the badge on customize.
   Vec2 cornerButton;
   float buttonSide, badgeSide;
@@ -50,7 +51,7 @@ const BarsLayout kPortraitBars{64, 10, 44,
 const BarsLayout kLandscapeBars{84, 16, 60,
                                 Anchor::TopLeft(), {88, -18}, {300, 48}, {284, 46}, 28,
                                 Anchor::TopRight(), {-88, -18}, {150, 48}, 26,
-                                {-88, -12}, {230, 62}, {14, 13}, {110, 36}, {-40, 13}, 28,
+                                {-88, -12}, {230, 62}, {18, 13}, {84, 26}, {-36, 13}, 30,
                                 {0, -15}, 1.5f,
                                 {64, 56}, 76, 30, 20,
                                 24, {600, 100}, 22};
@@ -88,8 +89,9 @@ void BuildBars(BaseBuild& bb) {
 
   // The daily board's shrinking reward: the coins left and a bar of the time left.
   b.gameofthedayTimer = Pill(bb, "gameofthedayTimer", top, l.daily, l.dailySize, l.timerAnchor);
-  kit.Label("gameofthedayCoins", b.gameofthedayTimer, "1000", l.dailyCoins, l.dailyCoinsSize,
-            {18, palette::kGold, FontStyle::Bold});
+  Text* coins = kit.Label("gameofthedayCoins", b.gameofthedayTimer, "1000", l.dailyCoins, l.dailyCoinsSize,
+                          {18, palette::kGold, FontStyle::Bold});
+  coins->gameObject()->transform().setLocalScale({l.barScale, l.barScale, 1});
   kit.Box("gameofthedayCoin", b.gameofthedayTimer, l.dailyCoin, {l.dailyCoinSide, l.dailyCoinSide}, palette::kGold, "coin");
   GameObject* holder = kit.Node("progressHolder", b.gameofthedayTimer, l.barHolder, {134, 14});
   holder->transform().setLocalScale({l.barScale, l.barScale, 1});
