@@ -243,6 +243,28 @@ TEST_F(EditorTouch, AMouseDragsThePressedTileAtOnce) {
   EXPECT_EQ(f.Tiles(), (Origins{{0, 12, 4}}));
 }
 
+TEST_F(EditorTouch, AMouseDoubleClickMayBeSlowerThanADoubleTap) {
+  struct Case {
+    std::string what;
+    bool mouse;
+    double gap;
+    int tiles;
+  };
+  const Case cases[] = {
+      {"a finger, 0.25 s apart: two taps", false, 0.25, 0},
+      {"a mouse, 0.25 s apart: a double click", true, 0.25, 1},
+      {"a mouse, 0.4 s apart: two clicks", true, 0.4, 0},
+  };
+  for (const auto& c : cases) {
+    ed = f.OpenWithoutTutorial();
+    f.g.e.input().SetMousePointer(c.mouse);
+    f.Tap(0, 6, 6);
+    f.Wait(c.gap - 1.0 / 60);  // the tap itself takes a frame
+    f.Tap(0, 6, 6);
+    EXPECT_EQ(ed->_Total, c.tiles) << c.what;
+  }
+}
+
 TEST_F(EditorTouch, KeysDeleteAndPause) {
   Build({{0, 4, 4}, {0, 8, 4}});
   f.Tap(0, 4, 4);
