@@ -96,7 +96,7 @@ void BuildTutorial(EditorUi& ui, GameObject* canvas, bool portrait) {
   float k = ui.k;
   // Portrait: over the top rows of the grid, the taps meant for them going through. Landscape: in
   // the room left of the grid, under the pause button, so the whole grid stays in sight.
-  Vec2 panel = portrait ? Vec2{272, 98} : Vec2{246, 196};
+  Vec2 panel = portrait ? Vec2{272, 98} : Vec2{246, 228};
   ed.Tuto = portrait ? ui.kit.CardBox(canvas, "Tuto", {0, -62}, panel, Anchor::Top())
                      : ui.kit.CardBox(canvas, "Tuto", {12, -96}, panel, Anchor::TopLeft());
   ed.Tuto->GetComponent<Image>()->color.a = 0.93f;
