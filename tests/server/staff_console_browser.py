@@ -168,12 +168,22 @@ class Console:
     def finds(self, css):
         return self.driver.find_elements(self.By.CSS_SELECTOR, css)
 
-    def follow(self, element):
-        """Clicks a link or a form's button and waits until the next page has replaced this one."""
+    def follow(self, target):
+        """Clicks a link or a form's button (an element, or a CSS selector for one) and waits until the next
+        page has replaced this one. Chromium may answer a click on a just-loaded page as if the element were
+        from another document; a selector is then looked up again and clicked once more."""
+        from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
         from selenium.webdriver.support import expected_conditions
         from selenium.webdriver.support.ui import WebDriverWait
-        page = self.find("html")
-        element.click()
+        for attempt in range(3):
+            page = self.find("html")
+            try:
+                (self.find(target) if isinstance(target, str) else target).click()
+                break
+            except (StaleElementReferenceException, WebDriverException) as e:
+                if not isinstance(target, str) or attempt == 2 or (
+                        not isinstance(e, StaleElementReferenceException) and "document" not in str(e)):
+                    raise
         WebDriverWait(self.driver, 20).until(expected_conditions.staleness_of(page))
 
     def text(self):
@@ -196,7 +206,7 @@ class Console:
         self.find("#name").clear()
         self.find("#name").send_keys(name)
         self.find("#password").send_keys(password)
-        self.follow(self.find("form.sign-in button[type=submit]"))
+        self.follow("form.sign-in button[type=submit]")
 
 
 def run(args, webdriver):
@@ -233,7 +243,7 @@ def run(args, webdriver):
         check("Signed in as ana" in console.text(), "the staff name is not shown")
         console.shot("staff-waiting")
 
-        console.follow(rows[0].find_element(console.By.TAG_NAME, "a"))
+        console.follow("table.threads tbody tr:first-child a")
         texts = [p.text for p in console.finds("li.msg.player p.text")]
         check(texts == ["Hello! My coins vanished after the update, can you help?", hostile, "Thanks in advance 🙂"],
               "the thread is not oldest first, or a text changed: %r" % texts)
@@ -246,17 +256,17 @@ def run(args, webdriver):
         console.find("#msg").send_keys("Free coins for everyone")
         console.find("input[name=coins]").send_keys("100000")
         driver.execute_script("document.querySelector('form.answer input[name=csrf]').remove()")
-        console.follow(console.find("form.answer button[type=submit]"))
+        console.follow("form.answer button[type=submit]")
         check("Form refused" in console.text(), "a form without its token was taken: " + console.text())
         console.shot("staff-form-refused")
         check("sender" not in fetch_answer(server, device), "a refused form queued an answer")
 
         console.open("/staff")
-        console.follow(console.finds("table.threads tbody tr a")[0])
+        console.follow("table.threads tbody tr:first-child a")
         console.find("#msg").send_keys("Sorry about that, here they are!")
         console.find("input[name=coins]").send_keys("500")
         console.find("input[name=rate]").click()
-        console.follow(console.find("form.answer button[type=submit]"))
+        console.follow("form.answer button[type=submit]")
         check("The answer is queued" in console.text(), "the answer was not queued: " + console.text())
         staff = console.finds("li.msg.staff")
         check(len(staff) == 1 and "+500 coins" in staff[0].text and "rate button" in staff[0].text,
@@ -269,7 +279,7 @@ def run(args, webdriver):
                          "file:/messages.json:data.length 6"])
         check("sender" not in fetch_answer(server, device), "the answer was handed out twice")
 
-        console.follow(console.find("nav a[href='/staff/grants']"))
+        console.follow("nav a[href='/staff/grants']")
         log = console.finds("table.grants-log tbody tr")
         check(len(log) == 1 and "ana" in log[0].text and device in log[0].text and "+500 coins" in log[0].text,
               "the grant log does not show who granted what to whom")
@@ -277,7 +287,7 @@ def run(args, webdriver):
         console.open("/staff")
         check(len(console.finds("table.threads tbody tr")) == 2, "the answered thread still waits")
 
-        console.follow(console.find("form.who button"))
+        console.follow("form.who button")
         check(console.path() == "/staff/sign-in", "signing out did not end at the sign-in page")
         console.open("/staff")
         check(console.path() == "/staff/sign-in", "the console opens after signing out")
