@@ -93,7 +93,8 @@ bool GameHost::Init(std::string* error) {
   notice_ = message;
   // A damaged settings file was set aside: the menu says so, the way it tells of a damaged save.
   if (!notice_.empty())
-    LevelSelection::menu_message = "Your settings could not be read; they were set aside and start again from their defaults.";
+    LevelSelection::AddMenuMessage(
+        "Your settings could not be read; they were set aside and start again from their defaults.");
   data_ = std::make_unique<store::DataFolder>(root);
   // Writes cut off by a kill leave their temporary files; nothing else would ever remove them.
   data_->RemoveStaleTemporaries();

@@ -302,8 +302,27 @@ void File(ScriptContext& c, const ScriptLine& w) {
   }
 }
 
+// The child at `index` (from 0) of a list's content, children on their way out not counted: the
+// bubbles of a feed, the entries of a list.
+eng::GameObject* ChildAt(eng::GameObject* parent, size_t index) {
+  for (eng::Transform* child : parent->transform().children())
+    if (!child->gameObject()->destroyed() && index-- == 0) return child->gameObject();
+  return nullptr;
+}
+
+bool IsIndex(const std::string& s) { return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos; }
+
+// An object by name, or by its place in a list: "ListOfMsg.3" is the fourth child of ListOfMsg.
+eng::GameObject* FindUi(eng::Engine& e, const std::string& name) {
+  if (eng::GameObject* o = e.FindAny(name)) return o;
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos || !IsIndex(name.substr(dot + 1))) return nullptr;
+  eng::GameObject* parent = FindUi(e, name.substr(0, dot));
+  return parent ? ChildAt(parent, std::stoul(name.substr(dot + 1))) : nullptr;
+}
+
 void Ui(ScriptContext& c, const ScriptLine& w) {
-  eng::GameObject* o = c.engine().FindAny(w[1]);
+  eng::GameObject* o = FindUi(c.engine(), w[1]);
   if (!o) throw Failure{1, "no object named " + w[1]};
   c.out() << Self(c).UiJson(o).dump() << "\n";
 }
@@ -327,6 +346,15 @@ void Expect(ScriptContext& c, const ScriptLine& w) {
     size_t dot = path.find('.', 3);
     std::string name = path.substr(3, dot == std::string::npos ? std::string::npos : dot - 3);
     eng::GameObject* o = c.engine().FindAny(name);
+    // ui.ListOfMsg.3.text: a place in a list after the list's name
+    while (o && dot != std::string::npos) {
+      size_t next = path.find('.', dot + 1);
+      std::string part = path.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
+      if (!IsIndex(part)) break;
+      name += "." + part;
+      o = ChildAt(o, std::stoul(part));
+      dot = next;
+    }
     if (!o) throw Failure{1, "no object named " + name};
     actual = ResolvePath(Self(c).UiJson(o), dot == std::string::npos ? "" : path.substr(dot + 1));
   } else if (size_t end = path.find_first_of(".["); auto value = Self(c).services().Value(path.substr(0, end))) {
@@ -385,7 +413,8 @@ std::vector<ScriptCommand> CoreScriptCommands() {
       {"file", "file put NAME JSON | get NAME | del NAME | bytes NAME TEXT", "a document of the data folder", 2, 3, File},
       {"repeat", "repeat N COMMAND ...", "runs a command N times", 2, 0, Repeat},
       {"dump", "dump", "the scene, controller, hand-off record and tiles as JSON", 0, 0, dump},
-      {"ui", "ui NAME", "an element's shown state, text and picture as JSON", 1, 0, Ui},
+      {"ui", "ui NAME", "an element's shown state, text and picture as JSON (NAME.N: the list NAME's child N)", 1, 0,
+       Ui},
       {"screenshot", "screenshot FILE.png", "renders the current frame to a PNG", 1, 0, Screenshot},
       {"expect", "expect PATH VALUE", "fails the run when the value differs", 2, 2, Expect},
       {"plugin_calls", "plugin_calls", "every native plugin call so far, as JSON", 0, 0, Services},

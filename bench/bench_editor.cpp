@@ -18,13 +18,13 @@
 namespace {
 
 // Floors 0 and 1 full (81 tiles each on the 18 × 18 grid of a 360 × 640 screen), two more on floor 2.
-EditorGrid FullGrid() {
-  EditorGrid g(kEditorColumns, 18);
+BoardModel FullGrid() {
+  BoardModel g(kEditorColumns, 18, kEditorFloors);
   for (int f = 0; f < 2; ++f)
     for (int x = 0; x < 18; x += 2)
-      for (int y = 0; y < 18; y += 2) g.Set(f, x, y, 1);
-  g.Set(2, 0, 0, 1);
-  g.Set(2, 4, 4, 1);
+      for (int y = 0; y < 18; y += 2) SetOrigin(g, f, x, y, true);
+  SetOrigin(g, 2, 0, 0, true);
+  SetOrigin(g, 2, 4, 4, true);
   return g;
 }
 
@@ -84,7 +84,7 @@ void BM_EditorFrame164TilesDragging(benchmark::State& state) {
 BENCHMARK(BM_EditorFrame164TilesDragging)->Unit(benchmark::kMillisecond);
 
 void BM_EditedBoardDocument164Tiles(benchmark::State& state) {
-  EditorGrid g = FullGrid();
+  BoardModel g = FullGrid();
   for (auto _ : state) {
     auto doc = EditedBoardDocument(g, nullptr);
     benchmark::DoNotOptimize(doc::EncodeStored(*doc));

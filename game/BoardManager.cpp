@@ -115,7 +115,7 @@ void BoardManager::LeaveForMenu(const std::string& message) {
   sourceMissing_ = true;
   player_can_move = false;
   updateTimer = false;
-  if (!message.empty()) LevelSelection::menu_message = message;
+  LevelSelection::AddMenuMessage(message);
   GoToHome();
 }
 

@@ -13,7 +13,12 @@
 
 using namespace eng;
 
-static std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+// At least two digits, a leading zero under ten ("07").
+static std::string TwoDigits(int v) {
+  std::string digits = std::to_string(v);
+  if (digits.size() < 2) digits.insert(digits.begin(), '0');
+  return digits;
+}
 
 void BoardManager::TimerStep() {
   if (!updateTimer || gamePaused) return;

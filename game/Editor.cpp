@@ -37,7 +37,7 @@ void Editor::Initiate_board() {
   _X_tiles = kEditorColumns;
   Vec2 canvas = Canvas && Canvas->rectTransform() ? Canvas->rectTransform()->size() : Vec2{320, 500};
   _Y_tiles = EditorRowsForCanvas(canvas.x, canvas.y, width_Tile, length_Tile);
-  grid_ = EditorGrid(_X_tiles, _Y_tiles, _Floors);
+  grid_ = BoardModel(_X_tiles, _Y_tiles, _Floors);
   tiles_.assign(static_cast<size_t>(_Floors) * _X_tiles * _Y_tiles, nullptr);
   if (cam) cam->SetCamera();
 }
@@ -47,7 +47,7 @@ Vec3 Editor::Placement(int f, int x, int y) const {
 }
 
 TileEditorManager* Editor::CreateTileAt(int f, int x, int y) {
-  if (!grid_.Contains(f, x, y) || !base_tile_model) return nullptr;
+  if (!grid_.InGrid(f, x, y) || !base_tile_model) return nullptr;
   GameObject* t = engine().Instantiate(base_tile_model, &transform());
   if (!t) return nullptr;
   t->transform().setLocalPosition(Placement(f, x, y));
@@ -61,14 +61,14 @@ TileEditorManager* Editor::CreateTileAt(int f, int x, int y) {
   tm->_y = y;
   tm->_f = f;
   tm->SetColor(NormalColour(f));
-  grid_.Set(f, x, y, 1);
+  SetOrigin(grid_, f, x, y, true);
   SetCell(f, x, y, tm);
   return tm;
 }
 
 void Editor::RemoveTile(TileEditorManager* t) {
   if (!t) return;
-  grid_.Set(t->_f, t->_x, t->_y, 0);
+  SetOrigin(grid_, t->_f, t->_x, t->_y, false);
   if (tiles_array(t->_f, t->_x, t->_y) == t) SetCell(t->_f, t->_x, t->_y, nullptr);
   if (selected_tile == t) selected_tile = nullptr;
   engine().Destroy(t->tile);

@@ -43,11 +43,11 @@ class Editor : public eng::Behaviour, public eng::Inspectable {
 
   // ---- the board model
   int _X_tiles = kEditorColumns, _Y_tiles = kEditorMinRows, _Floors = kEditorFloors, _Total = 0;
-  int board_array_master(int f, int x, int y) const { return grid_.At(f, x, y); }
-  void set_board_array_master(int f, int x, int y, int v) { grid_.Set(f, x, y, v); }
-  const EditorGrid& grid() const { return grid_; }
+  int board_array_master(int f, int x, int y) const { return grid_.CellAt(f, x, y); }
+  void set_board_array_master(int f, int x, int y, int v) { SetOrigin(grid_, f, x, y, v != 0); }
+  const BoardModel& grid() const { return grid_; }
   TileEditorManager* tiles_array(int f, int x, int y) const {
-    return grid_.Contains(f, x, y) ? tiles_[Index(f, x, y)] : nullptr;
+    return grid_.InGrid(f, x, y) ? tiles_[Index(f, x, y)] : nullptr;
   }
 
   // ---- touch and selection state
@@ -128,7 +128,7 @@ class Editor : public eng::Behaviour, public eng::Inspectable {
  private:
   size_t Index(int f, int x, int y) const { return (static_cast<size_t>(f) * _X_tiles + x) * _Y_tiles + y; }
   void SetCell(int f, int x, int y, TileEditorManager* t) {
-    if (grid_.Contains(f, x, y)) tiles_[Index(f, x, y)] = t;
+    if (grid_.InGrid(f, x, y)) tiles_[Index(f, x, y)] = t;
   }
   TileEditorManager* CreateTileAt(int f, int x, int y);
   void RemoveTile(TileEditorManager* t);
@@ -171,7 +171,7 @@ class Editor : public eng::Behaviour, public eng::Inspectable {
   bool KeepCopyAside(const std::string& name, const std::string& bytes);
   void LoadNextScene(const std::string& scene);
 
-  EditorGrid grid_;
+  BoardModel grid_;
   std::vector<TileEditorManager*> tiles_;
   bool lifted_ = false;  // the selected tile's origin is cleared while the current touch holds it
   bool heldFromStart_ = false;  // the current touch began on the selected tile

@@ -83,7 +83,7 @@ void Editor::ConfirmRestart() {
   // Every tile goes, the one held or moved included; the board file changes only at the next save.
   for (TileEditorManager* t : tiles_)
     if (t) RemoveTile(t);
-  grid_.Clear();
+  grid_ = BoardModel(_X_tiles, _Y_tiles, _Floors);
   StopCoroutine("UnselectAll");
   if (DeleteBtn) DeleteBtn->SetActive(false);
   isTap = false;

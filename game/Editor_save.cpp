@@ -22,8 +22,8 @@ void Editor::LoadBoard(const std::string& filename) {
     ShowError(lang ? lang->board_unreadable : "This board could not be read.");
     return;
   }
-  for (const EditorOrigin& o : EditedBoardTiles(decoded.value, grid_)) CreateTileAt(o.f, o.x, o.y);
-  _Total = grid_.Count();
+  for (const GridPos& o : EditedBoardTiles(decoded.value, grid_)) CreateTileAt(o.f, o.c, o.r);
+  _Total = grid_.TileCount();
 }
 
 bool Editor::KeepCopyAside(const std::string& name, const std::string& bytes) {

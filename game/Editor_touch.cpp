@@ -113,7 +113,7 @@ bool Editor::CreateTileByDoubleTap(const Hover& hover) {
     ShowError(lang ? lang->out_of_border_str : "Out of borders");
     return false;
   }
-  EditorOrigin target{hover.l, hover.x, hover.y};
+  GridPos target{hover.l, hover.x, hover.y};
   if (hit->tag() == "Tile") {
     // On a tile: one floor above it, the origin taken from the touch on that floor.
     auto* touched = hit->gameObject->GetComponent<TileEditorManager>();
@@ -130,7 +130,7 @@ bool Editor::CreateTileByDoubleTap(const Hover& hover) {
     ShowError(lang ? lang->too_many : "Too many tiles on board!");
     return false;
   }
-  if (!CreateTileAt(place->f, place->x, place->y)) return false;
+  if (!CreateTileAt(place->f, place->c, place->r)) return false;
   _Total += 1;
   SetTileCountTxt();
   if (tutorial && step_tuto == 1) {
@@ -153,12 +153,12 @@ void Editor::SelectTouched() {
     tile_selected = true;
     original_position = touched->tile->transform().position();
     selected_tile = touched;
-    grid_.Set(touched->_f, touched->_x, touched->_y, 0);
+    SetOrigin(grid_, touched->_f, touched->_x, touched->_y, false);
     lifted_ = true;
     heldFromStart_ = true;
   } else {
     tile_selected = false;
-    if (selected_tile) grid_.Set(selected_tile->_f, selected_tile->_x, selected_tile->_y, 1);
+    if (selected_tile) SetOrigin(grid_, selected_tile->_f, selected_tile->_x, selected_tile->_y, true);
     lifted_ = false;
   }
 }
@@ -167,7 +167,7 @@ void Editor::LiftSelected(Hover& hover) {
   if (lifted_ || !selected_tile) return;
   // Selected by an earlier tap: this touch picks it up now, and the place it points at is read
   // without it.
-  grid_.Set(selected_tile->_f, selected_tile->_x, selected_tile->_y, 0);
+  SetOrigin(grid_, selected_tile->_f, selected_tile->_x, selected_tile->_y, false);
   lifted_ = true;
   if (hit) hover = HoverAt(hit->point);
 }
@@ -175,7 +175,7 @@ void Editor::LiftSelected(Hover& hover) {
 void Editor::PutSelectedBack() {
   if (!selected_tile) return;
   selected_tile->tile->transform().setPosition(Placement(selected_tile->_f, selected_tile->_x, selected_tile->_y));
-  grid_.Set(selected_tile->_f, selected_tile->_x, selected_tile->_y, 1);
+  SetOrigin(grid_, selected_tile->_f, selected_tile->_x, selected_tile->_y, true);
   lifted_ = false;
 }
 
@@ -200,22 +200,22 @@ void Editor::ReleaseSelected(Hover hover) {
   if (TravelFromTouchStart() < accuracy) {
     // A tap: the tile stays where it is, selected; the delete button follows when the window closes.
     t->tile->transform().setPosition(original_position);
-    grid_.Set(t->_f, t->_x, t->_y, 1);
+    SetOrigin(grid_, t->_f, t->_x, t->_y, true);
     lifted_ = false;
     return;
   }
   LiftSelected(hover);
-  std::optional<EditorOrigin> to;
+  std::optional<GridPos> to;
   if (hover.inBounds) {
-    if (LayPossibleHereOnThisFloor(grid_, hover.l, hover.x, hover.y)) to = EditorOrigin{hover.l, hover.x, hover.y};
+    if (LayPossibleHereOnThisFloor(grid_, hover.l, hover.x, hover.y)) to = GridPos{hover.l, hover.x, hover.y};
   } else {
     to = PlaceForDropOutside(grid_, hover.x, hover.y);
   }
   if (to) {
     SetCell(t->_f, t->_x, t->_y, nullptr);
     t->_f = to->f;
-    t->_x = to->x;
-    t->_y = to->y;
+    t->_x = to->c;
+    t->_y = to->r;
     SetCell(t->_f, t->_x, t->_y, t);
   }
   // Down at its new place, or back at its old one.

@@ -23,7 +23,8 @@ TextFields Languages_Menu::Fields() {
           {"edit", &edit},
           {"publish", &publish},
           {"rate", &rate},
-          {"damaged_board", &damaged_board}};
+          {"damaged_board", &damaged_board},
+          {"thread_unreadable", &thread_unreadable}};
 }
 
 const std::string& Languages_Menu::EnglishText(const std::string& key) {
@@ -119,7 +120,7 @@ void Languages_Menu::Set_buttons(bool force_english) {
   for (auto& [key, t] : elements) RTLSupport(t);
   for (eng::Text* t : {mainTitle, titleTutorial, playTutorial, loadingBoard}) RTLSupport(t);
   for (std::string* field : {&loading_str, &played, &times_, &user_not_logged_in, &appear_offline, &downloading_board,
-                             &error_while_downloading, &preview, &play, &edit, &publish, &rate})
+                             &error_while_downloading, &preview, &play, &edit, &publish, &rate, &thread_unreadable})
     *field = ReturnRTLString(*field);
 }
 

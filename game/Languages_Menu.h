@@ -32,6 +32,8 @@ class Languages_Menu : public eng::Behaviour {
       error_while_downloading, preview, play, edit, publish, rate;
   // An own board whose file cannot be read: its entry, and the notice when it is chosen.
   std::string damaged_board;
+  // The one-line notice of a support thread file that could not be read.
+  std::string thread_unreadable;
 
   // The English text of a key ("" for an unknown key); the scene lays its elements out with it.
   const std::string& EnglishText(const std::string& key);

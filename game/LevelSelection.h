@@ -17,8 +17,8 @@ struct LevelSelection {
   static inline bool center_menu_on_community = false;
   static inline bool reward_ad_is_playing = false;
   static inline int gameThisSession = 0;
-  // A one-line message for the menu to show when it next opens (a board that could not be
-  // played, a damaged save file set aside). Cleared by the menu once shown.
+  // Messages for the menu to show when it next opens (a board that could not be played, a damaged
+  // save file set aside), one line each, shown one after another. Cleared by the menu once shown.
   static inline std::string menu_message;
 
   // Every field by name; each starts at zero, false or empty.
@@ -52,6 +52,13 @@ struct LevelSelection {
     mymahjong = n;
     game_id = n;
     level = -1;
+  }
+
+  // One more line for the menu, after any already waiting: no notice is lost to a later one.
+  static void AddMenuMessage(const std::string& line) {
+    if (line.empty()) return;
+    if (!menu_message.empty()) menu_message += '\n';
+    menu_message += line;
   }
 
   // Back to the start values, as after a process start (tests and the scenario runner).

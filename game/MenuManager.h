@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "game/CommunityBoards.h"
 #include "game/LevelStructure.h"
 #include "game/MenuNavigation.h"
 #include "game/StyleShop.h"
+#include "game/SupportAnswer.h"
 #include "game/Wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/core/behaviour.h"
@@ -95,7 +97,28 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   std::vector<eng::GameObject*> ListOfMyBoards;
   // Set by the scene for its build: an entry's step down the list and the list's width.
   float my_board_step = 170, my_board_list_width = 250;
+
+  // community boards: the panel (CommunityContainer, holding the download page one width further
+  // on), the tabs, the list's scrolling content and entry template, the status text over the list,
+  // and the download page's text and acknowledge button. The landscape list is wider.
+  CommunityTab *MostPopularBtn = nullptr, *LatestBtn = nullptr, *FriendsBtn = nullptr;
+  eng::GameObject* ListOfBoards = nullptr;
+  eng::ObjectTemplate CommunityEntryTemplate;
   eng::Text* messageCom = nullptr;
+  eng::Text* messageErrorCom = nullptr;
+  eng::GameObject* AcceptErrorBtn = nullptr;
+  float community_list_width = 250;
+
+  // support messages: the feed's scrolling content, the text input, the three bubble templates
+  // (the player's, the staff's, the rate button). The feed's sizes are the scene's: 230 wide, 230
+  // visible and bubbles' texts at most 160 wide in portrait; more in the wider landscape panel.
+  eng::GameObject* ListOfMsg = nullptr;
+  eng::InputField* InputMsg = nullptr;
+  eng::ObjectTemplate userMsgTemplate, quorelMsgTemplate, rateMsgTemplate;
+  struct MessageFeedLayout {
+    int width = 230, visibleHeight = 230, maxTextWidth = 160;
+  };
+  MessageFeedLayout message_feed;
 
   // sounds
   std::shared_ptr<eng::AudioClip> btn_sound, cash_sound;
@@ -104,6 +127,16 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   int px_width = 320, px_height = 500;
   int x_per_container = 4, y_per_container = 5, level_per_container = 20;
   int width_ListOfMsg = 230, max_ListOfMsg = 230, max_width_msg = 160;
+
+  // community list
+  std::vector<eng::GameObject*> community_entries;  // the entries of the current build, in order
+  std::vector<std::string> ListOfThumbnails;        // their pictures' addresses; emptied once requested
+  int load_community_iteration = 0;
+  bool loading_community_data = false;
+  bool loaded_topmahjong = false, loaded_newmahjong = false;
+  float community_cursor = -10;
+  // support feed
+  float msg_cursor = -10;
 
   // Where the menu stands: the panel shown, the one risen over it, a slide running.
   MenuNavigation nav;
@@ -184,6 +217,19 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   // A one-line notice at the top of the menu, for a few seconds.
   void ShowNotice(const std::string& message) { StartCoroutine(ShowMenuMessage(message), "ShowMenuMessage"); }
   void ChoseCommunityCat(const std::string& category);
+  void PlayComMahjong(int game_id);
+  eng::Routine LoadCommunityData(std::string category);
+  eng::Routine LoadVisibleThumbnailsAndProfilePic(int iteration);
+  eng::Routine DownloadAndLoadComMahjong(int game_id);
+
+  // =============================== support messages
+  void SendMsg();
+  void CreateMsgFeed();
+  void SendRemainingMsg();
+  eng::Routine GetMsgFromQuorel();
+  // A new message (resend < 0), or the resend of the thread's element `resend`.
+  eng::Routine SendToQuorelServer(std::string content, int resend = -1);
+  std::string Get_device_id();
   void Play_Sound(const std::string& sound);
   void Set_text_balance(int amount);
   int Get_SecurityCheckCoins() const;
@@ -275,6 +321,16 @@ class MenuManager : public eng::Behaviour, public eng::Inspectable {
   void EntranceAnimation();
   void OpenOnPanel(eng::GameObject* panel, MenuPanel which);
   void CreateThreadFile();
+
+  // community list
+  void SelectTab(const std::string& category);
+  void BuildCommunityList(const nlohmann::ordered_json& answer);
+  void StartThumbnailLoader();  // for the current build, in place of any running one
+  // support messages
+  std::optional<nlohmann::ordered_json> LoadThread();  // a damaged file is set aside, the menu told
+  eng::GameObject* AddBubble(const nlohmann::ordered_json& message);
+  void FitFeed();
+  void ApplyAnswer(const support_answer::Answer& answer);
   void Swipes();
   bool TouchIsSwipe() const;  // the touch ending now travelled like a swipe (not a tap)
   void RefreshLeftArrow();

@@ -1,6 +1,6 @@
 // The own-boards panel: the list of the player's boards, built from their files 0, 1, 2, ... up to
 // the first missing number, each with its thumbnail and its Edit and Play buttons, and the way to a
-// new board; the community panel's way in, until its list comes with the community service.
+// new board.
 #include "game/GameServices.h"
 #include "game/Languages_Menu.h"
 #include "game/LevelSelection.h"
@@ -119,11 +119,4 @@ void MenuManager::PlayMyMahjong(int game_id) {
   if (Refused(*this, game_id)) return;
   LevelSelection::ForEditedBoard(game_id);
   engine().LoadScene(Build(engine()).gameScene());
-}
-
-void MenuManager::ChoseCommunityCat(const std::string&) {
-  // Without the list service every category reads as offline.
-  if (!messageCom) return;
-  messageCom->text = lang ? lang->appear_offline : "You appear to be offline. Please try again later...";
-  messageCom->gameObject()->SetActive(true);
 }

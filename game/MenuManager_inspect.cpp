@@ -10,6 +10,16 @@ ordered_json Position(const eng::GameObject* o) {
   auto p = o->rectTransform()->anchoredPosition;
   return ordered_json::array({p.x, p.y});
 }
+ordered_json Size(const eng::GameObject* o) {
+  if (!o || !o->rectTransform()) return nullptr;
+  auto s = o->rectTransform()->sizeDelta;
+  return ordered_json::array({s.x, s.y});
+}
+int LiveChildren(const eng::GameObject* o) {
+  int n = 0;
+  for (const eng::Transform* c : o->transform().children()) n += !c->gameObject()->destroyed();
+  return n;
+}
 }  // namespace
 
 ordered_json MenuManager::Inspect() const {
@@ -41,6 +51,18 @@ ordered_json MenuManager::Inspect() const {
   j["load_customize"] = shop.load_customize;
   j["load_options"] = load_options;
   j["editor_loaded"] = editor_loaded;
+  j["loading_community_data"] = loading_community_data;
+  j["loaded_topmahjong"] = loaded_topmahjong;
+  j["loaded_newmahjong"] = loaded_newmahjong;
+  j["load_community_iteration"] = load_community_iteration;
+  j["community_entries"] = community_entries.size();
+  j["ListOfThumbnails"] = ListOfThumbnails;
+  j["ListOfBoards"] = Position(ListOfBoards);
+  j["ListOfBoards_size"] = Size(ListOfBoards);
+  j["msg_bubbles"] = ListOfMsg ? LiveChildren(ListOfMsg) : 0;
+  j["msg_cursor"] = msg_cursor;
+  j["ListOfMsg"] = Position(ListOfMsg);
+  j["ListOfMsg_size"] = Size(ListOfMsg);
   for (auto& item : kCatalogue)
     if (item.price > 0) j[item.flag] = shop.Owns(item);
   j["step_container"] = step_container;

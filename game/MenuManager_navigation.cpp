@@ -8,7 +8,6 @@
 #include "game/MenuManager.h"
 #include "game/SettingsKeys.h"
 #include "game/Switches.h"
-#include "game/SettingsKeys.h"
 
 using namespace eng;
 
@@ -164,7 +163,12 @@ void MenuManager::CloseCommunityMode() { Go(MenuMoveId::CloseCommunity); }
 
 void MenuManager::ShowCommunityDownload() { Go(MenuMoveId::CommunityDownload); }
 
-void MenuManager::AcceptCommunityError() { Go(MenuMoveId::CloseCommunityDownload); }
+void MenuManager::AcceptCommunityError() {
+  if (!Go(MenuMoveId::CloseCommunityDownload)) return;
+  // The loader stopped while the download page was shown; entries scrolled into view from now on
+  // still get their pictures (those requested already are not asked for again).
+  if (!community_entries.empty()) StartThumbnailLoader();
+}
 
 void MenuManager::DisplayOption() {
   if (!load_options) {
@@ -182,17 +186,6 @@ void MenuManager::HideOption() {
   if (lang && lang->languageContainer) lang->languageContainer->SetActive(false);
 }
 
-void MenuManager::DisplayMsg() {
-  // The feed is rebuilt here once the support thread is shown in bubbles.
-  if (!Go(MenuMoveId::ShowMessages)) return;
-  auto& prefs = Prefs(engine());
-  if (setting::Get(prefs, setting::notification) == 1) {
-    if (notification) notification->SetActive(false);
-    setting::Set(prefs, setting::notification, 0);
-  }
-}
-
-void MenuManager::HideMsg() { Go(MenuMoveId::HideMessages); }
 
 // ---- slides
 

@@ -34,9 +34,10 @@ void MenuManager::Awake() {
   x_per_container = level_grid.columns;
   y_per_container = level_grid.rows;
   level_per_container = x_per_container * y_per_container;
-  width_ListOfMsg = 230;
-  max_ListOfMsg = 230;
-  max_width_msg = 160;
+  // 230, 230 and 160 in portrait; the landscape panel is wider.
+  width_ListOfMsg = message_feed.width;
+  max_ListOfMsg = message_feed.visibleHeight;
+  max_width_msg = message_feed.maxTextWidth;
   if (!showNativeAds && NativeAdContainer) NativeAdContainer->SetActive(false);
   if (loadingCanvas) loadingCanvas->SetActive(false);
   player_data::Ensure(engine());
@@ -88,7 +89,9 @@ void MenuManager::Start() {
 
   CreateThreadFile();
   if (notification) notification->SetActive(setting::Get(prefs, setting::notification) == 1);
-  // Fetching a pending answer and resending unsent messages come with the support service.
+  if (support_thread::Exists(engine()) && setting::Get(prefs, setting::awaiting_answer))
+    StartCoroutine(GetMsgFromQuorel(), "GetMsgFromQuorel");
+  if (setting::Get(prefs, setting::SendMessage) == 1) SendRemainingMsg();
 
   CheckRewardedTime(true);
   if (!firstStart_) EntranceAnimation();
@@ -113,7 +116,10 @@ void MenuManager::OpenOnPanel(GameObject* panel, MenuPanel which) {
 }
 
 void MenuManager::CreateThreadFile() {
-  if (support_thread::Exists(engine())) return;
+  if (support_thread::Exists(engine())) {
+    LoadThread();  // a file that cannot be read is set aside here, and the menu says so
+    return;
+  }
   nlohmann::ordered_json thread = nlohmann::ordered_json::parse(R"({"data":[{"sender":"quorel","msg":""}]})");
   // The welcome names the portrait title in both builds.
   thread["data"][0]["msg"] = lang ? lang->Welcome("Tesselane") : "";

@@ -34,10 +34,7 @@ std::optional<ordered_json> Load(eng::Engine& e) {
   auto& prefs = Prefs(e);
   if (setting::Has(prefs, setting::coins)) fresh["coins"] = std::to_string(setting::Get(prefs, setting::coins));
   Save(e, fresh);
-  // After any notice already waiting (a damaged settings file): the menu shows one line after the other.
-  std::string& message = LevelSelection::menu_message;
-  message += message.empty() ? "" : "\n";
-  message += "Your saved game could not be read; it was set aside and a new one started.";
+  LevelSelection::AddMenuMessage("Your saved game could not be read; it was set aside and a new one started.");
   return fresh;
 }
 

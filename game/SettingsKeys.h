@@ -65,6 +65,12 @@ inline constexpr IntKey SendMessage{"SendMessage"};    // 1: a message waits to 
 inline constexpr IntKey gdprconsent{"gdprconsent"};    // 1: the data consent was accepted
 inline constexpr TextKey install_date{"install_date"};  // "yyyy-MM-dd", universal time
 inline constexpr TextKey player_id{"player_id"};        // shown on the menu's customize panel; never written
+// ---- written or removed only by the support commands (nothing else in the game reads them)
+inline constexpr TextKey audienceid{"audienceid"};             // removed with the consent
+inline constexpr TextKey fb_emerald{"fb_emerald"};
+inline constexpr IntKey testnotification{"testnotification"};  // 1
+inline constexpr TextKey registered_abtest{"registered_abtest"};
+inline constexpr IntKey abtest_hasuads{"abtest_hasuads"};      // 1 or 2
 // ---- the program
 inline constexpr TextKey server_url{"server_url"};  // the web service's address; --server wins; absent: the default
 

@@ -1,5 +1,7 @@
 #include "game/Wallet.h"
 
+#include <climits>
+
 #include "game/GameServices.h"
 #include "game/PlayerData.h"
 #include "game/SettingsKeys.h"
@@ -18,7 +20,8 @@ void Wallet::WriteBoth(store::SettingsStore& prefs, nlohmann::ordered_json& doc,
 void Wallet::Grant(eng::Engine& e, int amount) {
   player_data::Ensure(e);
   auto doc = player_data::Load(e).value_or(player_data::DefaultDocument());
-  coins += amount;
+  // A balance at the top of its range stays there: no grant wraps it around.
+  coins = amount > 0 && coins > INT_MAX - amount ? INT_MAX : coins + amount;
   WriteBoth(Prefs(e), doc, coins);
   player_data::Save(e, doc);
 }

@@ -31,6 +31,16 @@ Button* MenuBuild::Wrapped(const std::string& element, const std::string& handle
                            Anchor::Stretch());
 }
 
+GameObject* MenuBuild::SidePanel(const std::string& name, const std::string& titleKey, const std::string& closeName,
+                                 std::function<void()> onClose, Vec2 cardPos, Vec2 cardSize, GameObject** panelOut) {
+  GameObject* panel = kit.Node(name, stage, {stageSize().x, 0}, stageSize());
+  if (panelOut) *panelOut = panel;
+  GameObject* card = panels.CardBox(panel, name + "Card", cardPos, cardSize);
+  KeyTitle(titleKey, card);
+  panels.CloseButton(card, closeName, std::move(onClose));
+  return card;
+}
+
 GameObject* MenuBuild::RisingPanel(const std::string& name, Vec2 cardSize, GameObject** panelOut) {
   Card c = panels.DimCard(canvas, name, cardSize, {0, -stageSize().y});
   if (panelOut) *panelOut = c.layer;

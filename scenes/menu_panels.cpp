@@ -1,6 +1,6 @@
-// The menu's other panels: own boards and community (sideways), options with the language
-// chooser, messages and the coin gift (over the intro). Each card is sized for its build; what it
-// holds keeps inside the card's frame line.
+// The menu's other panels: own boards (sideways), options with the language chooser and the coin
+// gift (over the intro); the community and messages panels have files of their own. Each card is
+// sized for its build; what it holds keeps inside the card's frame line.
 #include "scenes/menu_parts.h"
 
 using namespace eng;
@@ -15,27 +15,10 @@ struct SideLayout {
   Vec2 card;
   Vec2 create, createSize;     // own boards: the create button
   Vec2 nothing, nothingSize;   // and the notice while there are none
-  float categoryX, categoryY;  // community: the two categories
-  Vec2 categorySize;
-  int categoryFont;
-  Vec2 message, messageSize;
 };
 
-const SideLayout kPortraitSide{{272, 450}, {0, 140}, {224, 50}, {0, -10}, {232, 170}, 61, 140, {118, 46}, 14,
-                               {0, 10}, {232, 120}};
-const SideLayout kLandscapeSide{{640, 450}, {0, 126}, {340, 66}, {0, -40}, {560, 190}, 140, 126, {260, 62}, 22,
-                                {0, -30}, {560, 160}};
-
-// A sideways panel resting one width to the right: a card with a title and a close button.
-GameObject* SidePanel(MenuBuild& b, const SideLayout& l, const std::string& name, const std::string& titleKey,
-                      const std::string& closeName, std::function<void()> onClose, GameObject** panelOut) {
-  GameObject* panel = b.kit.Node(name, b.stage, {b.stageSize().x, 0}, b.stageSize());
-  *panelOut = panel;
-  GameObject* card = b.panels.CardBox(panel, name + "Card", {0, b.Pick(10, 0)}, l.card);
-  b.KeyTitle(titleKey, card);
-  b.panels.CloseButton(card, closeName, std::move(onClose));
-  return card;
-}
+const SideLayout kPortraitSide{{272, 450}, {0, 140}, {224, 50}, {0, -10}, {232, 170}};
+const SideLayout kLandscapeSide{{640, 450}, {0, 126}, {340, 66}, {0, -40}, {560, 190}};
 
 }  // namespace
 
@@ -44,27 +27,13 @@ void BuildBoardPanels(MenuBuild& b) {
   const SideLayout& l = b.portrait ? kPortraitSide : kLandscapeSide;
   const PanelStyles& st = b.styles();
 
-  GameObject* own = SidePanel(b, l, "EditorContainer", "my_mahjong2", "CloseEditorMode", [m] { m->CloseEditorMode(); },
-                              &m->EditorContainer);
+  GameObject* own = b.SidePanel("EditorContainer", "my_mahjong2", "CloseEditorMode", [m] { m->CloseEditorMode(); },
+                                {0, b.Pick(10, 0)}, l.card, &m->EditorContainer);
   b.KeyButton("CreateNewMahjong", "create_new", own, l.create, l.createSize, palette::kJade, st.button,
               [m] { m->CreateNewMahjong(); });
   m->nothing_yet = b.Key("nothing_yet", own, l.nothing, l.nothingSize, st.body)->gameObject();
   m->nothing_yet->SetActive(false);
   BuildOwnBoardsList(b, own);
-
-  GameObject* com = SidePanel(b, l, "CommunityContainer", "community", "CloseCommunityMode",
-                              [m] { m->CloseCommunityMode(); }, &m->CommunityContainer);
-  // The two categories; the chosen one is light with a dark label.
-  const Vec2 labelBox = l.categorySize - Vec2{12, 6};
-  Image* popular = b.panels.RoundedBox(com, "MostPopularBtn", {-l.categoryX, l.categoryY}, l.categorySize,
-                                       palette::kGold);
-  b.Key("most_popular", popular->gameObject(), {0, 2}, labelBox, {l.categoryFont, palette::kInk, FontStyle::Bold});
-  Image* latest = b.panels.RoundedBox(com, "LatestBtn", {l.categoryX, l.categoryY}, l.categorySize, palette::kButton);
-  b.Key("latest", latest->gameObject(), {0, 2}, labelBox, {l.categoryFont, palette::kCream, FontStyle::Bold});
-  b.lang.btnMostPopular = popular->gameObject();
-  b.lang.btnLatest = latest->gameObject();
-  m->messageCom = b.kit.Label("messageCom", com, "", l.message, l.messageSize, st.body);
-  m->messageCom->gameObject()->SetActive(false);
 
   // The ad panel that would go with the level pages; this build shows none.
   m->NativeAdContainer = b.panels.RoundedBox(b.stage, "NativeAdContainer", {b.stageSize().x, -80},
@@ -124,15 +93,6 @@ void BuildOptionsPanel(MenuBuild& b) {
                           [m] { m->OpenDataSettingsBtn(); }, kGrey));
 
   BuildLanguageChooser(b, card);
-}
-
-void BuildMessagesPanel(MenuBuild& b) {
-  MenuManager* m = b.mm();
-  GameObject* card = b.RisingPanel("MsgContainer", b.Pick(Vec2{272, 420}, Vec2{640, 440}), &m->MsgContainer);
-  b.KeyTitle("issue", card);
-  b.panels.CloseButton(card, "HideMsg", [m] { m->HideMsg(); });
-  b.kit.Label("msgPlaceholder", card, "Your messages with our team will appear here.", {0, 20},
-              b.Pick(Vec2{230, 80}, Vec2{560, 100}), b.styles().body);
 }
 
 namespace {

@@ -47,6 +47,11 @@ struct MenuBuild {
   eng::Button* Wrapped(const std::string& element, const std::string& handler, eng::GameObject* parent, eng::Vec2 pos,
                        eng::Vec2 size, const std::string& picture, eng::Color fallback, std::function<void()> onClick,
                        StandIn shape = StandIn::Disc);
+  // A sideways panel resting one width to the right, holding a card with its title and close
+  // button; returns the card.
+  eng::GameObject* SidePanel(const std::string& name, const std::string& titleKey, const std::string& closeName,
+                             std::function<void()> onClose, eng::Vec2 cardPos, eng::Vec2 cardSize,
+                             eng::GameObject** panelOut);
   // A dimmed full-canvas layer resting below the screen with a card in its middle; returns the card.
   eng::GameObject* RisingPanel(const std::string& name, eng::Vec2 cardSize, eng::GameObject** panelOut);
   // The game's emblem: the logo picture (which carries the title; true) of that width, or three tiles
@@ -68,7 +73,8 @@ void BuildBoardPanels(MenuBuild& b);
 void BuildOwnBoardsList(MenuBuild& b, eng::GameObject* card);  // menu_myboards.cpp
 void BuildOptionsPanel(MenuBuild& b);
 void BuildLanguageChooser(MenuBuild& b, eng::GameObject* card);  // over the options card
-void BuildMessagesPanel(MenuBuild& b);
+void BuildCommunityPanel(MenuBuild& b);  // menu_community.cpp
+void BuildMessagesPanel(MenuBuild& b);   // menu_messages.cpp
 void BuildRewardedPanel(MenuBuild& b);
 void BuildMenuCanvases(MenuBuild& b);  // the welcome tutorial, the loading screen, the notice
 

@@ -95,6 +95,7 @@ void BuildMenuScene(Engine& e, bool portrait) {
   BuildIntro(b);
   BuildModeChoice(b);
   BuildBoardPanels(b);
+  BuildCommunityPanel(b);
   BuildLevelTemplates(b);
 
   auto* bindings = controller->AddComponent<CustomizeBindings>();

@@ -1,12 +1,12 @@
 #include "server/admin_commands.h"
 
-#include <algorithm>
 #include <ctime>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
 #include "server/support_rules.h"
+#include "server/support_thread.h"
 
 namespace server {
 
@@ -36,17 +36,19 @@ int ThreadCommand(Storage& storage, const std::string& deviceId, std::ostream& o
     return 2;
   }
   storage.Migrate();
-  std::vector<std::pair<std::int64_t, nlohmann::json>> lines;
-  for (const SupportMessage& m : storage.Messages(deviceId))
-    lines.push_back({m.createdAt, {{"from", "player"}, {"at", m.createdAt}, {"msg", m.text}}});
-  for (const SupportAnswer& a : storage.Answers(deviceId)) {
-    nlohmann::json j{{"from", "staff"}, {"at", a.createdAt}, {"sender", a.sender}, {"msg", a.text},
-                     {"coins", a.coins}, {"level", a.level},   {"no_ads", a.noAds},   {"rate", a.rate}};
-    j["delivered"] = a.deliveredAt ? nlohmann::json(*a.deliveredAt) : nlohmann::json(nullptr);
-    lines.push_back({a.createdAt, std::move(j)});
+  for (const ThreadEntry& entry : MergeThread(storage.Messages(deviceId), storage.Answers(deviceId))) {
+    nlohmann::json j;
+    if (const auto* m = std::get_if<SupportMessage>(&entry)) {
+      j = {{"from", "player"}, {"at", m->createdAt}, {"msg", m->text}};
+    } else {
+      const auto& a = std::get<SupportAnswer>(entry);
+      j = {{"from", "staff"}, {"at", a.createdAt}, {"sender", a.sender}, {"msg", a.text},
+           {"coins", a.coins}, {"level", a.level},   {"no_ads", a.noAds},   {"rate", a.rate}};
+      if (!a.staffAccount.empty()) j["staff_account"] = a.staffAccount;
+      j["delivered"] = a.deliveredAt ? nlohmann::json(*a.deliveredAt) : nlohmann::json(nullptr);
+    }
+    out << j.dump() << "\n";
   }
-  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [at, line] : lines) out << line.dump() << "\n";
   return 0;
 }
 

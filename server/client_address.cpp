@@ -39,4 +39,12 @@ std::string ClientAddress(const httplib::Request& req, const std::vector<std::st
   return peer;
 }
 
+bool ForwardedOverHttps(const httplib::Request& req, const std::vector<std::string>& trustedProxies) {
+  if (!Trusted(trustedProxies, req.remote_addr)) return false;
+  // The nearest proxy's word counts: the last of a comma-separated list.
+  std::string value = req.get_header_value("X-Forwarded-Proto");
+  auto comma = value.rfind(',');
+  return Trim(comma == std::string::npos ? value : std::string_view(value).substr(comma + 1)) == "https";
+}
+
 }  // namespace server

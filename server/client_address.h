@@ -11,4 +11,7 @@ namespace server {
 
 std::string ClientAddress(const httplib::Request& req, const std::vector<std::string>& trustedProxies);
 
+// True when one of those load balancers says (X-Forwarded-Proto) that the client spoke HTTPS to it.
+bool ForwardedOverHttps(const httplib::Request& req, const std::vector<std::string>& trustedProxies);
+
 }  // namespace server

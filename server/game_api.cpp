@@ -34,13 +34,8 @@ std::optional<std::string> Param(const httplib::Request& req, const char* key) {
 
 // A board id as the game sends it: decimal digits, no sign, within 18 digits.
 std::optional<std::int64_t> ParseId(std::string_view text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  std::int64_t v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  if (v <= 0) return std::nullopt;
+  auto v = DecimalNumber(text);
+  if (!v || *v <= 0) return std::nullopt;
   return v;
 }
 

@@ -5,7 +5,9 @@
 #include "platform/res/resources.h"
 #include "platform/store/data_folder.h"
 #include "server/admin_commands.h"
+#include "server/password_prompt.h"
 #include "server/serve.h"
+#include "server/staff_commands.h"
 
 namespace {
 
@@ -66,6 +68,14 @@ int main(int argc, char** argv) {
                  "Address of a load balancer whose X-Forwarded-For header names the client (repeatable)");
   cli.add_option("--access-log", serve.accessLog, "Where the one-line-per-request log goes: -, off or a file")
       ->capture_default_str();
+  cli.add_option("--sign-in-delay", serve.signInDelay,
+                 "Staff console: seconds sign-in pauses after five wrong passwords in a row (doubled with each "
+                 "further one, up to 15 minutes)")
+      ->check(CLI::Range(0.0, 900.0))
+      ->capture_default_str();
+  cli.add_option("--session-hours", serve.sessionHours, "Staff console: hours a sign-in lasts")
+      ->check(CLI::Range(1, 168))
+      ->capture_default_str();
 
   cli.add_flag("--stop-with-parent", serve.stopWithParent,
                "Stop when the program that started this one ends (the game's local service, tests)");
@@ -84,12 +94,34 @@ int main(int argc, char** argv) {
   std::string threadDevice;
   auto* threadCmd = cli.add_subcommand("thread", "Print a device's messages and answers, one JSON object a line");
   threadCmd->add_option("--device", threadDevice, "The device identifier")->required();
+  std::string staffName;
+  bool resetPassword = false;
+  auto* addStaff = cli.add_subcommand(
+      "add-staff", "Make a staff account for the console at /staff; the password is asked at the terminal (twice, "
+                   "not shown) or read as one line of standard input");
+  addStaff->add_option("NAME", staffName, "The account's name: a-z, 0-9, '.', '_', '-'")->required();
+  addStaff->add_flag("--reset", resetPassword, "Give an existing account a new password and end its sessions");
+  auto* removeStaff = cli.add_subcommand("remove-staff", "Remove a staff account and end its sessions");
+  removeStaff->add_option("NAME", staffName, "The account's name")->required();
+  auto* listStaff = cli.add_subcommand("list-staff", "List the staff accounts");
   cli.require_subcommand(0, 1);
   CLI11_PARSE(cli, argc, argv);
 
-  if (!*migrate && !*answerCmd && !*threadCmd) return server::Serve(serve);
+  if (cli.get_subcommands().empty()) return server::Serve(serve);
   try {
+    // Before the storage opens, so that a wrong database address does not cost the typing.
+    std::optional<std::string> password;
+    if (*addStaff) {
+      if (std::string why = server::CheckStaffName(staffName); !why.empty()) {
+        std::cerr << "tesselane-server add-staff: " << why << "\n";
+        return 2;
+      }
+      password = server::ReadNewPassword(staffName, std::cerr);
+    }
     auto storage = server::OpenStorage(serve.db, serve.dataDir);
+    if (*addStaff) return server::AddStaffCommand(*storage, staffName, resetPassword, password, std::cout, std::cerr);
+    if (*removeStaff) return server::RemoveStaffCommand(*storage, staffName, std::cout, std::cerr);
+    if (*listStaff) return server::ListStaffCommand(*storage, std::cout);
     if (*migrate) return server::MigrateCommand(*storage, std::cout, std::cerr);
     if (*answerCmd) return server::AnswerCommand(*storage, answer, std::cout, std::cerr);
     return server::ThreadCommand(*storage, threadDevice, std::cout, std::cerr);

@@ -114,10 +114,71 @@ CREATE TABLE service_state (
 );
 )sql"};
 
+
+// The staff console: accounts, their sessions, runs of wrong passwords, and which account wrote an answer and
+// which messages it replies to (earlier answers reply to the messages that came before them).
+constexpr Migration kStaff{4, "staff console",
+                           R"sql(
+CREATE TABLE staff_accounts (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  name TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE staff_sessions (
+  token_digest TEXT PRIMARY KEY,
+  staff_id INTEGER NOT NULL REFERENCES staff_accounts (id) ON DELETE CASCADE,
+  csrf_token TEXT NOT NULL,
+  created_at INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL
+);
+CREATE INDEX staff_sessions_by_expiry ON staff_sessions (expires_at);
+CREATE INDEX staff_sessions_by_account ON staff_sessions (staff_id);
+CREATE TABLE sign_in_failures (
+  subject TEXT PRIMARY KEY,
+  failures INTEGER NOT NULL,
+  last_at REAL NOT NULL
+);
+ALTER TABLE support_answers ADD COLUMN staff_account TEXT NOT NULL DEFAULT '';
+ALTER TABLE support_answers ADD COLUMN answers_through INTEGER NOT NULL DEFAULT 0;
+UPDATE support_answers SET answers_through = coalesce((SELECT max(m.id) FROM support_messages m
+  WHERE m.device_id = support_answers.device_id AND m.created_at <= support_answers.created_at), 0);
+CREATE INDEX support_answers_by_device_through ON support_answers (device_id, answers_through);
+CREATE INDEX support_answers_granting ON support_answers (id) WHERE coins > 0 OR level > 0 OR no_ads <> 0 OR rate <> 0;
+)sql",
+                           R"sql(
+CREATE TABLE staff_accounts (
+  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  name TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  created_at BIGINT NOT NULL
+);
+CREATE TABLE staff_sessions (
+  token_digest TEXT PRIMARY KEY,
+  staff_id BIGINT NOT NULL REFERENCES staff_accounts (id) ON DELETE CASCADE,
+  csrf_token TEXT NOT NULL,
+  created_at BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL
+);
+CREATE INDEX staff_sessions_by_expiry ON staff_sessions (expires_at);
+CREATE INDEX staff_sessions_by_account ON staff_sessions (staff_id);
+CREATE TABLE sign_in_failures (
+  subject TEXT PRIMARY KEY,
+  failures INTEGER NOT NULL,
+  last_at DOUBLE PRECISION NOT NULL
+);
+ALTER TABLE support_answers ADD COLUMN staff_account TEXT NOT NULL DEFAULT '';
+ALTER TABLE support_answers ADD COLUMN answers_through BIGINT NOT NULL DEFAULT 0;
+UPDATE support_answers SET answers_through = coalesce((SELECT max(m.id) FROM support_messages m
+  WHERE m.device_id = support_answers.device_id AND m.created_at <= support_answers.created_at), 0);
+CREATE INDEX support_answers_by_device_through ON support_answers (device_id, answers_through);
+CREATE INDEX support_answers_granting ON support_answers (id) WHERE coins > 0 OR level > 0 OR no_ads <> 0 OR rate <> 0;
+)sql"};
+
 }  // namespace
 
 const std::vector<Migration>& Migrations() {
-  static const std::vector<Migration> all{kBoards, kSupport, kLimits};
+  static const std::vector<Migration> all{kBoards, kSupport, kLimits, kStaff};
   return all;
 }
 

@@ -31,16 +31,58 @@ constexpr Named kStatements[] = {
     {"add_message", "INSERT INTO support_messages (device_id, body, created_at) VALUES ($1, $2, $3) RETURNING id"},
     {"messages", "SELECT id, device_id, body, created_at FROM support_messages WHERE device_id = $1 ORDER BY id"},
     {"queue_answer",
-     "INSERT INTO support_answers (device_id, sender, body, coins, level, no_ads, rate, created_at) "
-     "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id"},
+     "INSERT INTO support_answers (device_id, sender, body, coins, level, no_ads, rate, created_at, staff_account, "
+     "answers_through) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, "
+     "LEAST(CASE WHEN $10::bigint > 0 THEN $10::bigint ELSE 9223372036854775807 END, "
+     "(SELECT coalesce(max(id), 0) FROM support_messages WHERE device_id = $1))) RETURNING id"},
     {"deliver_answer",
      "UPDATE support_answers SET delivered_at = $2 WHERE delivered_at IS NULL AND id = ("
      "SELECT id FROM support_answers WHERE device_id = $1 AND delivered_at IS NULL ORDER BY id LIMIT 1 "
      "FOR UPDATE SKIP LOCKED) "
-     "RETURNING id, device_id, sender, body, coins, level, no_ads, rate, created_at, delivered_at"},
+     "RETURNING id, device_id, sender, body, coins, level, no_ads, rate, created_at, delivered_at, staff_account, "
+     "answers_through"},
     {"answers",
-     "SELECT id, device_id, sender, body, coins, level, no_ads, rate, created_at, delivered_at "
-     "FROM support_answers WHERE device_id = $1 ORDER BY id"},
+     "SELECT id, device_id, sender, body, coins, level, no_ads, rate, created_at, delivered_at, staff_account, "
+     "answers_through FROM support_answers WHERE device_id = $1 ORDER BY id"},
+    {"threads",
+     "WITH upto AS (SELECT device_id, max(answers_through) AS through FROM support_answers GROUP BY device_id), "
+     "t AS (SELECT m.device_id, max(m.id) AS last_id, "
+     "sum(CASE WHEN m.id > coalesce(u.through, 0) THEN 1 ELSE 0 END) AS unanswered "
+     "FROM support_messages m LEFT JOIN upto u ON u.device_id = m.device_id GROUP BY m.device_id) "
+     "SELECT t.device_id, t.unanswered, t.last_id, l.created_at, l.body "
+     "FROM t JOIN support_messages l ON l.id = t.last_id "
+     "WHERE ($1::integer = 0 OR t.unanswered > 0) AND ($2::bigint = 0 OR t.last_id < $2::bigint) "
+     "ORDER BY t.last_id DESC LIMIT $3"},
+    {"count_waiting",
+     "SELECT count(DISTINCT m.device_id) FROM support_messages m LEFT JOIN (SELECT device_id, "
+     "max(answers_through) AS through FROM support_answers GROUP BY device_id) u ON u.device_id = m.device_id "
+     "WHERE m.id > coalesce(u.through, 0)"},
+    {"grants",
+     "SELECT id, device_id, sender, body, coins, level, no_ads, rate, created_at, delivered_at, staff_account, "
+     "answers_through FROM support_answers WHERE (coins > 0 OR level > 0 OR no_ads <> 0 OR rate <> 0) "
+     "AND ($1::bigint = 0 OR id < $1::bigint) ORDER BY id DESC LIMIT $2"},
+    {"add_staff",
+     "INSERT INTO staff_accounts (name, password_hash, created_at) VALUES ($1, $2, $3) ON CONFLICT (name) DO NOTHING"},
+    {"set_staff_password", "UPDATE staff_accounts SET password_hash = $2 WHERE name = $1"},
+    {"remove_staff", "DELETE FROM staff_accounts WHERE name = $1"},
+    {"end_sessions_of",
+     "DELETE FROM staff_sessions WHERE staff_id IN (SELECT id FROM staff_accounts WHERE name = $1)"},
+    {"find_staff", "SELECT id, name, password_hash, created_at FROM staff_accounts WHERE name = $1"},
+    {"list_staff", "SELECT id, name, password_hash, created_at FROM staff_accounts ORDER BY name"},
+    {"create_session",
+     "INSERT INTO staff_sessions (token_digest, staff_id, csrf_token, created_at, expires_at) "
+     "VALUES ($1, $2, $3, $4, $5)"},
+    {"find_session",
+     "SELECT s.token_digest, s.staff_id, a.name, s.csrf_token, s.created_at, s.expires_at FROM staff_sessions s "
+     "JOIN staff_accounts a ON a.id = s.staff_id WHERE s.token_digest = $1 AND s.expires_at > $2"},
+    {"end_session", "DELETE FROM staff_sessions WHERE token_digest = $1"},
+    {"forget_sessions", "DELETE FROM staff_sessions WHERE expires_at <= $1"},
+    {"touch_sign_in",
+     "INSERT INTO sign_in_failures (subject, failures, last_at) VALUES ($1, 0, 0) ON CONFLICT (subject) DO NOTHING"},
+    {"lock_sign_in", "SELECT failures, last_at FROM sign_in_failures WHERE subject = $1 FOR UPDATE"},
+    {"count_sign_in", "UPDATE sign_in_failures SET failures = $2, last_at = $3 WHERE subject = $1"},
+    {"clear_sign_in", "DELETE FROM sign_in_failures WHERE subject = $1"},
+    {"forget_sign_in", "DELETE FROM sign_in_failures WHERE last_at < $1"},
     {"take_token",
      "INSERT INTO rate_buckets AS b (address, action, tokens, updated_at) "
      "VALUES ($1, $2, $3::double precision - 1, $4::double precision) "
@@ -80,7 +122,13 @@ SupportAnswer ReadAnswer(const pqxx::row& r) {
   a.rate = r[7].as<int>() != 0;
   a.createdAt = r[8].as<std::int64_t>();
   if (!r[9].is_null()) a.deliveredAt = r[9].as<std::int64_t>();
+  a.staffAccount = r[10].as<std::string>();
+  a.answersThrough = r[11].as<std::int64_t>();
   return a;
+}
+
+StaffAccount ReadStaff(const pqxx::row& r) {
+  return {r[0].as<std::int64_t>(), r[1].as<std::string>(), r[2].as<std::string>(), r[3].as<std::int64_t>()};
 }
 
 int Version(pqxx::transaction_base& w) {
@@ -248,7 +296,7 @@ class PostgresStorage final : public Storage {
     return Single([&](pqxx::transaction_base& w) {
       return w
           .exec_prepared("queue_answer", a.deviceId, a.sender, a.text, a.coins, a.level, a.noAds ? 1 : 0,
-                         a.rate ? 1 : 0, a.createdAt)[0][0]
+                         a.rate ? 1 : 0, a.createdAt, a.staffAccount, a.answersThrough)[0][0]
           .as<std::int64_t>();
     });
   }
@@ -266,6 +314,123 @@ class PostgresStorage final : public Storage {
       std::vector<SupportAnswer> out;
       for (const auto& r : w.exec_prepared("answers", std::string(deviceId))) out.push_back(ReadAnswer(r));
       return out;
+    });
+  }
+
+  std::vector<ThreadSummary> Threads(ThreadFilter filter, std::int64_t before, int limit) override {
+    return Prepared([&](pqxx::work& w) {
+      std::vector<ThreadSummary> out;
+      for (const auto& r : w.exec_prepared("threads", filter == ThreadFilter::Waiting ? 1 : 0, before, limit))
+        out.push_back({r[0].as<std::string>(), r[1].as<int>(), r[2].as<std::int64_t>(), r[3].as<std::int64_t>(),
+                       r[4].as<std::string>()});
+      return out;
+    });
+  }
+
+  std::int64_t CountWaitingThreads() override {
+    return Prepared([&](pqxx::work& w) { return w.exec_prepared("count_waiting")[0][0].as<std::int64_t>(); });
+  }
+
+  std::vector<SupportAnswer> Grants(std::int64_t before, int limit) override {
+    return Prepared([&](pqxx::work& w) {
+      std::vector<SupportAnswer> out;
+      for (const auto& r : w.exec_prepared("grants", before, limit)) out.push_back(ReadAnswer(r));
+      return out;
+    });
+  }
+
+  bool AddStaff(std::string_view name, std::string_view passwordHash, std::int64_t at) override {
+    return Prepared([&](pqxx::work& w) {
+      return w.exec_prepared("add_staff", std::string(name), std::string(passwordHash), at).affected_rows() == 1;
+    });
+  }
+
+  bool SetStaffPassword(std::string_view name, std::string_view passwordHash) override {
+    return Prepared([&](pqxx::work& w) {
+      w.exec_prepared("end_sessions_of", std::string(name));
+      return w.exec_prepared("set_staff_password", std::string(name), std::string(passwordHash)).affected_rows() == 1;
+    });
+  }
+
+  bool RemoveStaff(std::string_view name) override {
+    return Prepared([&](pqxx::work& w) {
+      w.exec_prepared("end_sessions_of", std::string(name));
+      return w.exec_prepared("remove_staff", std::string(name)).affected_rows() == 1;
+    });
+  }
+
+  std::optional<StaffAccount> FindStaff(std::string_view name) override {
+    return Prepared([&](pqxx::work& w) -> std::optional<StaffAccount> {
+      auto r = w.exec_prepared("find_staff", std::string(name));
+      if (r.empty()) return std::nullopt;
+      return ReadStaff(r[0]);
+    });
+  }
+
+  std::vector<StaffAccount> ListStaff() override {
+    return Prepared([&](pqxx::work& w) {
+      std::vector<StaffAccount> out;
+      for (const auto& r : w.exec_prepared("list_staff")) out.push_back(ReadStaff(r));
+      return out;
+    });
+  }
+
+  void CreateSession(const StaffSession& s) override {
+    Prepared([&](pqxx::work& w) {
+      w.exec_prepared("create_session", s.tokenDigest, s.staffId, s.csrfToken, s.createdAt, s.expiresAt);
+      return 0;
+    });
+  }
+
+  std::optional<StaffSession> FindSession(std::string_view tokenDigest, std::int64_t now) override {
+    return Prepared([&](pqxx::work& w) -> std::optional<StaffSession> {
+      auto r = w.exec_prepared("find_session", std::string(tokenDigest), now);
+      if (r.empty()) return std::nullopt;
+      return StaffSession{r[0][0].as<std::string>(),  r[0][1].as<std::int64_t>(), r[0][2].as<std::string>(),
+                          r[0][3].as<std::string>(),  r[0][4].as<std::int64_t>(), r[0][5].as<std::int64_t>()};
+    });
+  }
+
+  void EndSession(std::string_view tokenDigest) override {
+    Prepared([&](pqxx::work& w) {
+      w.exec_prepared("end_session", std::string(tokenDigest));
+      return 0;
+    });
+  }
+
+  void ForgetExpiredSessions(std::int64_t now) override {
+    Prepared([&](pqxx::work& w) {
+      w.exec_prepared("forget_sessions", now);
+      return 0;
+    });
+  }
+
+  std::optional<double> TakeSignInAttempt(std::string_view subject, const SignInPolicy& policy, double now) override {
+    return Prepared([&](pqxx::work& w) -> std::optional<double> {
+      // The row exists and is locked before it is read, so attempts at the same moment count one after another.
+      const std::string key(subject);
+      w.exec_prepared("touch_sign_in", key);
+      auto r = w.exec_prepared("lock_sign_in", key);
+      int failures = r[0][0].as<int>();
+      double lastAt = r[0][1].as<double>();
+      if (double wait = SignInWait(policy, failures, lastAt, now); wait > 0) return wait;
+      if (now - lastAt >= policy.forgetAfter) failures = 0;
+      w.exec_prepared("count_sign_in", key, failures + 1, now);
+      return std::nullopt;
+    });
+  }
+
+  void ClearSignInFailures(std::string_view subject) override {
+    Prepared([&](pqxx::work& w) {
+      w.exec_prepared("clear_sign_in", std::string(subject));
+      return 0;
+    });
+  }
+
+  void ForgetSignInFailures(double before) override {
+    Prepared([&](pqxx::work& w) {
+      w.exec_prepared("forget_sign_in", before);
+      return 0;
     });
   }
 

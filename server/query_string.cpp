@@ -35,6 +35,10 @@ std::optional<std::string> QueryValue(std::string_view target, std::string_view 
   if (q == std::string_view::npos) return std::nullopt;
   std::string_view query = target.substr(q + 1);
   if (auto hash = query.find('#'); hash != std::string_view::npos) query = query.substr(0, hash);
+  return FormValue(query, key);
+}
+
+std::optional<std::string> FormValue(std::string_view query, std::string_view key) {
   while (!query.empty()) {
     auto amp = query.find('&');
     std::string_view pair = query.substr(0, amp);
@@ -45,6 +49,16 @@ std::optional<std::string> QueryValue(std::string_view target, std::string_view 
     return eq == std::string_view::npos ? std::string() : PercentDecoded(pair.substr(eq + 1));
   }
   return std::nullopt;
+}
+
+std::optional<std::int64_t> DecimalNumber(std::string_view text, size_t maxDigits) {
+  if (text.empty() || text.size() > maxDigits || text.size() > 18) return std::nullopt;
+  std::int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
 }
 
 }  // namespace server

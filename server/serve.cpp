@@ -14,6 +14,7 @@
 #include "server/community_seed.h"
 #include "server/listen_address.h"
 #include "server/periodic_task.h"
+#include "server/staff_console.h"
 #include "server/stop_signal.h"
 #include "server/thumbnail.h"
 
@@ -107,6 +108,13 @@ int Serve(const ServeOptions& options) {
     http.timeoutSeconds = options.timeoutSeconds;
     http.keepAliveSeconds = options.keepAliveSeconds;
     HttpService service(http, api, log);
+    StaffConsoleConfig staff;
+    staff.signIn.firstDelay = options.signInDelay;
+    staff.sessionSeconds = std::int64_t{options.sessionHours} * 3600;
+    staff.trustedProxies = options.trustedProxies;
+    staff.tls = service.tls();
+    StaffConsole console(*storage, staff);
+    console.Register(service.http());
     service.Bind();
     api.setPublicUrl(options.publicUrl.empty() ? service.BoundUrl() : options.publicUrl);
     if (options.publicUrl.empty() && (listen.host == "0.0.0.0" || listen.host == "::"))
@@ -115,10 +123,14 @@ int Serve(const ServeOptions& options) {
 
     // Buckets that have run full again are forgotten, so no address is kept longer than its limit needs.
     const double window = std::max(config.saves.windowSeconds, config.messages.windowSeconds);
-    PeriodicTask sweep(std::chrono::minutes(5), [&storage, window] {
+    // So are ended sessions and old runs of wrong passwords.
+    PeriodicTask sweep(std::chrono::minutes(5), [&storage, window, forget = staff.signIn.forgetAfter] {
       try {
         using namespace std::chrono;
-        storage->ForgetIdleBuckets(duration<double>(system_clock::now().time_since_epoch()).count() - window);
+        const double now = duration<double>(system_clock::now().time_since_epoch()).count();
+        storage->ForgetIdleBuckets(now - window);
+        storage->ForgetExpiredSessions(static_cast<std::int64_t>(now));
+        storage->ForgetSignInFailures(now - forget);
       } catch (const StorageError& e) {
         std::cerr << "tesselane-server: storage: " << e.what() << "\n";
       }

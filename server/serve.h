@@ -26,6 +26,8 @@ struct ServeOptions {
   std::vector<std::string> trustedProxies;
   std::string accessLog = "-";
   bool stopWithParent = false;  // stop when the program that started this one ends, however it ends
+  double signInDelay = 15;      // seconds of the first pause after five wrong passwords in a row
+  int sessionHours = 8;         // how long a staff sign-in lasts
 };
 
 // Returns the exit status: 0 after a clean stop, 1 when the service cannot start (the reason on standard error).

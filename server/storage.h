@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "server/sign_in_policy.h"
+
 namespace server {
 
 class StorageError : public std::runtime_error {
@@ -55,7 +57,40 @@ struct SupportAnswer {
   bool rate = false;
   std::int64_t createdAt = 0;
   std::optional<std::int64_t> deliveredAt;
+  // The staff account that wrote it in the console; empty for answers queued by a command.
+  std::string staffAccount;
+  // The device's last message this answer replies to: messages after it still wait for an answer. On queueing,
+  // 0 means "every message so far"; a larger value is kept only up to the device's last message.
+  std::int64_t answersThrough = 0;
 };
+
+// A device's thread in the console's lists.
+struct ThreadSummary {
+  std::string deviceId;
+  int unanswered = 0;  // messages after the last answer
+  std::int64_t lastMessageId = 0;
+  std::int64_t lastMessageAt = 0;
+  std::string lastText;
+};
+
+enum class ThreadFilter { Waiting, All };
+
+struct StaffAccount {
+  std::int64_t id = 0;
+  std::string name;
+  std::string passwordHash;  // Argon2id, in libsodium's string form
+  std::int64_t createdAt = 0;
+};
+
+struct StaffSession {
+  std::string tokenDigest;  // the cookie's token is never stored, only its digest
+  std::int64_t staffId = 0;
+  std::string staffName;  // filled in by FindSession
+  std::string csrfToken;
+  std::int64_t createdAt = 0;
+  std::int64_t expiresAt = 0;
+};
+
 
 // A token bucket: `burst` requests at once, refilled at `burst` per `windowSeconds`.
 struct RateLimit {
@@ -99,6 +134,37 @@ class Storage {
   // The oldest answer not yet delivered to the device, marked delivered at `at`; nullopt when none waits.
   virtual std::optional<SupportAnswer> DeliverNextAnswer(std::string_view deviceId, std::int64_t at) = 0;
   virtual std::vector<SupportAnswer> Answers(std::string_view deviceId) = 0;
+  // Devices with messages, the latest message first, starting below message id `before` (0: from the newest);
+  // Waiting: only those with messages after their last answer.
+  virtual std::vector<ThreadSummary> Threads(ThreadFilter filter, std::int64_t before, int limit) = 0;
+  virtual std::int64_t CountWaitingThreads() = 0;
+  // Answers that grant something (coins, a level, no ads, the rate button), newest first, below answer id
+  // `before` (0: from the newest).
+  virtual std::vector<SupportAnswer> Grants(std::int64_t before, int limit) = 0;
+
+  // Staff accounts. AddStaff is false when the name is taken; SetStaffPassword and RemoveStaff are false when
+  // there is no such account, and both end the account's sessions.
+  virtual bool AddStaff(std::string_view name, std::string_view passwordHash, std::int64_t at) = 0;
+  virtual bool SetStaffPassword(std::string_view name, std::string_view passwordHash) = 0;
+  virtual bool RemoveStaff(std::string_view name) = 0;
+  virtual std::optional<StaffAccount> FindStaff(std::string_view name) = 0;
+  virtual std::vector<StaffAccount> ListStaff() = 0;
+
+  // Console sessions, by the digest of their token.
+  virtual void CreateSession(const StaffSession& session) = 0;
+  // The session when it exists, has not expired at `now` and its account still exists.
+  virtual std::optional<StaffSession> FindSession(std::string_view tokenDigest, std::int64_t now) = 0;
+  virtual void EndSession(std::string_view tokenDigest) = 0;
+  virtual void ForgetExpiredSessions(std::int64_t now) = 0;
+
+  // Counts a sign-in attempt for `subject` (an account name or an address) as a failure in advance, unless the
+  // failures so far make it wait: then nothing changes and the seconds to wait come back. A success clears the
+  // subject with ClearSignInFailures. One transaction, so attempts at the same moment cannot slip through.
+  virtual std::optional<double> TakeSignInAttempt(std::string_view subject, const SignInPolicy& policy,
+                                                  double now) = 0;
+  virtual void ClearSignInFailures(std::string_view subject) = 0;
+  // Forgets runs of failures whose last one is older than `before`.
+  virtual void ForgetSignInFailures(double before) = 0;
 
   // Takes one request from the bucket of (address, action); false when it is empty. Kept in the database so
   // that every process behind a load balancer counts against the same bucket.

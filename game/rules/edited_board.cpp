@@ -6,18 +6,18 @@
 
 using nlohmann::ordered_json;
 
-std::optional<ordered_json> EditedBoardDocument(const EditorGrid& grid, const ordered_json* existing) {
+std::optional<ordered_json> EditedBoardDocument(const BoardModel& grid, const ordered_json* existing) {
   // The bounding box of floor 0.
   int minX = 100, minY = 100, maxX = 0, maxY = 0;
-  for (int x = 0; x < grid.columns(); ++x)
-    for (int y = 0; y < grid.rows(); ++y)
-      if (grid.At(0, x, y)) {
+  for (int x = 0; x < grid.width(); ++x)
+    for (int y = 0; y < grid.height(); ++y)
+      if (grid.CellAt(0, x, y)) {
         minX = std::min(minX, x);
         minY = std::min(minY, y);
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
       }
-  if (grid.Count(0) == 0 || grid.Count() == 1) return std::nullopt;
+  if (TilesOnFloor(grid, 0) == 0 || grid.TileCount() == 1) return std::nullopt;
 
   ordered_json doc = existing && existing->is_object() ? *existing : ordered_json::object();
   if (!existing || !existing->is_object()) doc["published"] = "no";
@@ -30,9 +30,9 @@ std::optional<ordered_json> EditedBoardDocument(const EditorGrid& grid, const or
   int floors = grid.floors(), written = 0;
   for (int f = 0; f < grid.floors(); ++f) {
     ordered_json positions = ordered_json::array();
-    for (int x = 0; x < grid.columns(); ++x)
-      for (int y = 0; y < grid.rows(); ++y)
-        if (grid.At(f, x, y)) positions.push_back({x - minX, y - minY});
+    for (int x = 0; x < grid.width(); ++x)
+      for (int y = 0; y < grid.height(); ++y)
+        if (grid.CellAt(f, x, y)) positions.push_back({x - minX, y - minY});
     if (positions.empty()) {
       floors = f;
       break;
@@ -61,9 +61,9 @@ std::optional<ordered_json> EditedBoardDocument(const EditorGrid& grid, const or
   return doc;
 }
 
-std::vector<EditorOrigin> EditedBoardTiles(const ordered_json& doc, const EditorGrid& shape) {
-  EditorGrid taken(shape.columns(), shape.rows(), shape.floors());
-  std::vector<EditorOrigin> out;
+std::vector<GridPos> EditedBoardTiles(const ordered_json& doc, const BoardModel& shape) {
+  BoardModel taken(shape.width(), shape.height(), shape.floors());
+  std::vector<GridPos> out;
   int ox = doc::Int(doc, "offset_x"), oy = doc::Int(doc, "offset_y");
   const ordered_json& data = doc::At(doc, "data");
   const ordered_json& items = doc::At(doc, "items");
@@ -75,9 +75,9 @@ std::vector<EditorOrigin> EditedBoardTiles(const ordered_json& doc, const Editor
       const ordered_json& p = doc::At(floor, i);
       long long x = static_cast<long long>(doc::Int(p, size_t{0})) + ox;
       long long y = static_cast<long long>(doc::Int(p, size_t{1})) + oy;
-      if (x < 0 || y < 0 || x >= shape.columns() - 1 || y >= shape.rows() - 1) continue;
-      if (taken.At(f, static_cast<int>(x), static_cast<int>(y))) continue;
-      taken.Set(f, static_cast<int>(x), static_cast<int>(y), 1);
+      if (x < 0 || y < 0 || x >= shape.width() - 1 || y >= shape.height() - 1) continue;
+      if (taken.CellAt(f, static_cast<int>(x), static_cast<int>(y))) continue;
+      SetOrigin(taken, f, static_cast<int>(x), static_cast<int>(y), true);
       out.push_back({f, static_cast<int>(x), static_cast<int>(y)});
     }
   }

@@ -15,12 +15,12 @@
 #include "game/rules/placement.h"
 
 // The document to store for the grid, or nullopt when floor 0 holds no tile, or a single tile that
-// the even count would leave out: a board with nothing to play is never written. `existing`, when given, is the board's stored document: only the keys above
-// change ("data" and "items" replaced whole), every other key keeps its value and place. Without
+// the even count would leave out: a board with nothing to play is never written. `existing`, when
+// given, is the board's stored document: only the keys above change ("data" and "items" replaced whole), every other key keeps its value and place. Without
 // one a new document starts with "published" = "no".
-std::optional<nlohmann::ordered_json> EditedBoardDocument(const EditorGrid& grid, const nlohmann::ordered_json* existing);
+std::optional<nlohmann::ordered_json> EditedBoardDocument(const BoardModel& grid, const nlohmann::ordered_json* existing);
 
 // The tiles a stored document puts on a grid of this shape, in reading order: each position moved
 // by the offsets, positions that do not fit the grid (a screen with fewer rows) left out, and a
 // second tile on a cell already taken ignored. No placement test: the editor wrote the document.
-std::vector<EditorOrigin> EditedBoardTiles(const nlohmann::ordered_json& doc, const EditorGrid& shape);
+std::vector<GridPos> EditedBoardTiles(const nlohmann::ordered_json& doc, const BoardModel& shape);

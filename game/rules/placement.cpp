@@ -3,31 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-EditorGrid::EditorGrid(int columns, int rows, int floors)
-    : columns_(std::max(0, columns)), rows_(std::max(0, rows)), floors_(std::max(0, floors)),
-      cells_(static_cast<size_t>(floors_) * columns_ * rows_, 0) {}
-
-int EditorGrid::Count(int f) const {
-  if (f < 0 || f >= floors_) return 0;
-  size_t floorCells = static_cast<size_t>(columns_) * rows_;
-  return static_cast<int>(std::count_if(cells_.begin() + f * floorCells, cells_.begin() + (f + 1) * floorCells,
-                                        [](int v) { return v != 0; }));
+void SetOrigin(BoardModel& g, int f, int x, int y, bool tile) {
+  if (!g.InGrid(f, x, y)) return;
+  if (tile) g.Place({f, x, y});
+  else g.Remove({f, x, y});
 }
 
-int EditorGrid::Count() const {
-  return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](int v) { return v != 0; }));
+int TilesOnFloor(const BoardModel& g, int f) {
+  int n = 0;
+  if (f >= 0 && f < g.floors())
+    for (int x = 0; x < g.width(); ++x)
+      for (int y = 0; y < g.height(); ++y) n += g.cell(f, x, y) != kEmptyCell;
+  return n;
 }
-
-std::vector<EditorOrigin> EditorGrid::Tiles() const {
-  std::vector<EditorOrigin> out;
-  for (int f = 0; f < floors_; ++f)
-    for (int x = 0; x < columns_; ++x)
-      for (int y = 0; y < rows_; ++y)
-        if (At(f, x, y)) out.push_back({f, x, y});
-  return out;
-}
-
-void EditorGrid::Clear() { std::fill(cells_.begin(), cells_.end(), 0); }
 
 int EditorRowsForCanvas(float canvasWidth, float canvasHeight, float widthTile, float lengthTile) {
   if (canvasWidth <= 0 || lengthTile <= 0) return kEditorMinRows;
@@ -37,23 +25,23 @@ int EditorRowsForCanvas(float canvasWidth, float canvasHeight, float widthTile, 
   return std::max(rows, kEditorMinRows);
 }
 
-bool InEditorBounds(const EditorGrid& g, int x, int y) {
-  return x >= 0 && y >= 0 && x < g.columns() - 1 && y < g.rows() - 1;
+bool InEditorBounds(const BoardModel& g, int x, int y) {
+  return x >= 0 && y >= 0 && x < g.width() - 1 && y < g.height() - 1;
 }
 
 namespace {
 
 // The tests refuse an origin whose tile would stick out of the grid, and floors outside 0 .. top.
-bool OutsideFloorOrGrid(const EditorGrid& g, int f, int x, int y) {
+bool OutsideFloorOrGrid(const BoardModel& g, int f, int x, int y) {
   return f < 0 || f >= g.floors() || !InEditorBounds(g, x, y);
 }
 
 }  // namespace
 
-bool CanLayOneFloorAboveHere(const EditorGrid& g, int f, int x, int y) {
+bool CanLayOneFloorAboveHere(const BoardModel& g, int f, int x, int y) {
   if (f < 0) return true;
   if (OutsideFloorOrGrid(g, f, x, y)) return false;
-  auto M = [&](int dx, int dy) { return g.At(f, x + dx, y + dy) != 0; };
+  auto M = [&](int dx, int dy) { return g.CellAt(f, x + dx, y + dy) != 0; };
   bool left = x >= 1, down = y >= 1;
   if (M(0, 0)) return true;                                      // on one tile
   if (down && M(0, -1) && M(0, +1)) return true;                 // bridging two, one above the other
@@ -66,51 +54,51 @@ bool CanLayOneFloorAboveHere(const EditorGrid& g, int f, int x, int y) {
   return false;
 }
 
-bool LayPossibleHereOnThisFloor(const EditorGrid& g, int f, int x, int y) {
+bool LayPossibleHereOnThisFloor(const BoardModel& g, int f, int x, int y) {
   if (OutsideFloorOrGrid(g, f, x, y)) return false;
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
-      if (g.At(f, x + dx, y + dy)) return false;
+      if (g.CellAt(f, x + dx, y + dy)) return false;
   return true;
 }
 
-bool CanSelectThisTile(const EditorGrid& g, int f, int x, int y) {
+bool CanSelectThisTile(const BoardModel& g, int f, int x, int y) {
   if (f == g.floors() - 1) return true;
   if (OutsideFloorOrGrid(g, f, x, y)) return false;
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
-      if (g.At(f + 1, x + dx, y + dy)) return false;
+      if (g.CellAt(f + 1, x + dx, y + dy)) return false;
   return true;
 }
 
-bool Placeable(const EditorGrid& g, int f, int x, int y) {
+bool Placeable(const BoardModel& g, int f, int x, int y) {
   return CanLayOneFloorAboveHere(g, f - 1, x, y) && LayPossibleHereOnThisFloor(g, f, x, y);
 }
 
-int HoverFloor(const EditorGrid& g, int x, int y) {
+int HoverFloor(const BoardModel& g, int x, int y) {
   int h = 0;
   while (CanLayOneFloorAboveHere(g, h, x, y) && h + 1 < g.floors()) ++h;
   return h;
 }
 
-std::optional<EditorOrigin> PlaceForNewTile(const EditorGrid& g, EditorOrigin target) {
+std::optional<GridPos> PlaceForNewTile(const BoardModel& g, GridPos target) {
   if (target.f >= g.floors()) return std::nullopt;
-  if (Placeable(g, target.f, target.x, target.y)) return target;
+  if (Placeable(g, target.f, target.c, target.r)) return target;
   static const int kNeighbours[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
   for (int i = std::max(target.f, 0); i < g.floors(); ++i)
     for (auto [dx, dy] : kNeighbours)
-      if (Placeable(g, i, target.x + dx, target.y + dy)) return EditorOrigin{i, target.x + dx, target.y + dy};
+      if (Placeable(g, i, target.c + dx, target.r + dy)) return GridPos{i, target.c + dx, target.r + dy};
   return std::nullopt;
 }
 
-std::optional<EditorOrigin> PlaceForDropOutside(const EditorGrid& g, int x, int y) {
-  x = std::clamp(x, 0, std::max(0, g.columns() - 2));
-  y = std::clamp(y, 0, std::max(0, g.rows() - 2));
+std::optional<GridPos> PlaceForDropOutside(const BoardModel& g, int x, int y) {
+  x = std::clamp(x, 0, std::max(0, g.width() - 2));
+  y = std::clamp(y, 0, std::max(0, g.height() - 2));
   for (int i = 0; i < g.floors(); ++i) {
-    if (g.At(i, x, y)) continue;
+    if (g.CellAt(i, x, y)) continue;
     // Every floor below holds a tile at this very origin and carries it; only an overlap can refuse.
     if (!LayPossibleHereOnThisFloor(g, i, x, y)) return std::nullopt;
-    return EditorOrigin{i, x, y};
+    return GridPos{i, x, y};
   }
   return std::nullopt;
 }

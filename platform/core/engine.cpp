@@ -252,30 +252,14 @@ void Engine::Frame(double dt) {
       time_.fixedTime_ += GameTime::kFixedStep;
       time_.inFixedStep_ = true;
       ++fixedPass_;
-      size_t n = objects_.size();
-      for (size_t i = 0; i < n; ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
-        for (size_t j = 0; j < o->behaviours_.size(); ++j) {
-          Behaviour* b = o->behaviours_[j];
-          if (b->started_ && b->enabled && !o->destroyPending_) b->FixedUpdate();
-        }
-      }
+      CallStartedBehaviours(&Behaviour::FixedUpdate);
       RunPhase(WaitKind::FixedStep);
       time_.inFixedStep_ = false;
     }
 
     CallPendingStarts();
     ++updatePass_;
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n; ++i) {
-      GameObject* o = objects_[i].get();
-      if (o->destroyPending_ || !o->activeInHierarchy()) continue;
-      for (size_t j = 0; j < o->behaviours_.size(); ++j) {
-        Behaviour* b = o->behaviours_[j];
-        if (b->started_ && b->enabled && !o->destroyPending_) b->Update();
-      }
-    }
+    CallStartedBehaviours(&Behaviour::Update);
     RunPhase(WaitKind::Frame);
   }
   for (EngineSystem* s : systems_) s->OnLateUpdate(*this);
@@ -379,6 +363,20 @@ size_t Engine::liveRoutines() const {
   size_t n = 0;
   for (auto& r : routines_) n += r->root && !r->stopped;
   return n;
+}
+
+// Calls `step` on every started, enabled behaviour of the live objects. Objects made during the pass
+// wait for the next one (the count is taken first); one destroyed during it is skipped from then on.
+void Engine::CallStartedBehaviours(void (Behaviour::*step)()) {
+  const size_t n = objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+    for (size_t j = 0; j < o->behaviours_.size(); ++j) {
+      Behaviour* b = o->behaviours_[j];
+      if (b->started_ && b->enabled && !o->destroyPending_) (b->*step)();
+    }
+  }
 }
 
 void Engine::RunPhase(WaitKind phase) {

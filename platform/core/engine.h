@@ -151,6 +151,7 @@ class Engine {
 
  private:
   void RunPhase(WaitKind kind);
+  void CallStartedBehaviours(void (Behaviour::*step)());
   void Resume(detail::RoutineRecord* r);
   void KillRecord(detail::RoutineRecord* r);
   void CompactRoutines();

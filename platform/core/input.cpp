@@ -16,6 +16,11 @@ void Input::FeedKey(Key k) {
 }
 void Input::FeedText(const std::string& s) { pendingTyped_ += s; }
 
+void Input::FeedComposition(const std::string& s) {
+  pendingComposition_ = s;
+  compositionFed_ = true;
+}
+
 void Input::CancelAll() {
   pending_.clear();
   for (auto& t : touches_) t.phase = TouchPhase::Canceled;
@@ -77,6 +82,9 @@ void Input::Sample() {
   pendingKeys_.clear();
   typed_ = std::move(pendingTyped_);
   pendingTyped_.clear();
+  if (compositionFed_) composition_ = std::move(pendingComposition_);
+  pendingComposition_.clear();
+  compositionFed_ = false;
   back_ = pendingBack_;
   pendingBack_ = false;
   RebuildWorld();

@@ -32,6 +32,10 @@ class Input {
   void TakeBack() { back_ = false; }
   bool keyDown(Key k) const;
   const std::string& typedText() const { return typed_; }  // UTF-8 typed in this frame
+  // The text the input method is composing and has not typed yet (a word being spelled out for
+  // Chinese or Japanese, say); empty when it composes nothing. It stays until the input method
+  // changes it: typing the composed text arrives as typed text with the composition emptied.
+  const std::string& composition() const { return composition_; }
   // The touches come from a mouse (the desktop window) rather than fingers: a game may offer the
   // desktop's gestures, such as dragging at once instead of after a long press.
   bool mousePointer() const { return mousePointer_; }
@@ -44,6 +48,7 @@ class Input {
   void FeedBack();
   void FeedKey(Key k);
   void FeedText(const std::string& utf8);
+  void FeedComposition(const std::string& utf8);
   void CancelAll();
 
   // Turns the fed events into this frame's touch phases. A finger gets at most one of
@@ -65,6 +70,8 @@ class Input {
   std::vector<int> captured_;
   std::vector<Key> keys_, pendingKeys_;
   std::string typed_, pendingTyped_;
+  std::string composition_, pendingComposition_;
+  bool compositionFed_ = false;
   bool back_ = false, pendingBack_ = false;
   bool mousePointer_ = false;
   void RebuildWorld();

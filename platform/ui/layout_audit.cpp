@@ -117,9 +117,11 @@ class Audit {
     s.visible = Clipped(e, s.rect);
     if (Area(s.visible) <= 0) return;  // clipped away: a panel at rest beside its window
     if (Area(UiTree::Intersect(s.visible, screen_)) <= 0) {
-      // Off the screen: a panel resting below it, unless a clipping parent shows it (a button of
-      // the panel shown, beyond a narrow screen's edge).
-      if (e.clip >= 0) Report("offscreen", s, nullptr, Pixels(s.visible));
+      // Off the screen: a panel resting below it, unless a clipping parent the screen shows lets
+      // it be seen there (a button of the panel shown, beyond a narrow screen's edge). A clipping
+      // parent off the screen itself (a list on a panel at rest) shows nothing.
+      if (e.clip >= 0 && Area(UiTree::Intersect(tree_.clips()[e.clip], screen_)) > 0)
+        Report("offscreen", s, nullptr, Pixels(s.visible));
       return;
     }
     shapes_.push_back(s);
@@ -194,20 +196,23 @@ class Audit {
       if (Hides(p, s) && Cross(p.visible, s.visible, o_.slackPixels)) Report("covered", s, &p, Pixels(p.visible));
   }
 
-  // In a scrolling list an entry cut by the view's edge is one scrolled partly out of it.
-  bool InScrollView(const Shape& s) const {
-    for (const Transform* p = s.e->object->transform().parent(); p; p = p->parent()) {
-      const GameObject* o = p->gameObject();
-      if (o->GetComponent<ScrollRect>()) return true;
-      if (o->GetComponent<RectMask>()) return false;
-    }
-    return false;
+  // The scroll view whose content holds the element, or null.
+  static const ScrollRect* ScrollerOf(const GameObject* o) {
+    for (const Transform* t = &o->transform(); t && t->parent(); t = t->parent())
+      if (const auto* scroll = t->parent()->gameObject()->GetComponent<ScrollRect>())
+        if (scroll->content == t->gameObject()->rectTransform()) return scroll;
+    return nullptr;
   }
 
   void CheckPlace(const Shape& s) {
-    const bool scrolled = InScrollView(s);
     if (!Contains(screen_, s.visible, o_.slackPixels)) Report("offscreen", s, nullptr, Pixels(s.visible));
-    if (!scrolled && !Contains(s.visible, s.rect, o_.slackPixels)) Report("clipped", s, nullptr, Pixels(s.rect));
+    // A list scrolls its entries out of its view along the way it moves: only the cut across counts.
+    Rect whole = s.rect;
+    if (const ScrollRect* scroll = ScrollerOf(s.e->object)) {
+      if (scroll->vertical) whole.y = s.visible.y, whole.height = s.visible.height;
+      if (scroll->horizontal) whole.x = s.visible.x, whole.width = s.visible.width;
+    }
+    if (!Contains(s.visible, whole, o_.slackPixels)) Report("clipped", s, nullptr, Pixels(s.rect));
     // A card inside a card stands for it (a page over the card); it keeps to its own frame only.
     if (s.e->object->GetComponent<ContentFrame>()) return;
     for (const Transform* p = s.e->object->transform().parent(); p; p = p->parent()) {
@@ -218,9 +223,8 @@ class Audit {
       Rect in = fe->local;
       in = {in.x + frame->inset, in.y + frame->inset, in.width - 2 * frame->inset, in.height - 2 * frame->inset};
       Rect inner = Bounds(*fe, in);
-      const Rect shown = scrolled ? s.visible : s.rect;
-      if (!Contains(inner, shown, o_.slackPixels))
-        Report("frame", s, nullptr, Pixels(shown) + " past the frame " + Pixels(inner));
+      if (!Contains(inner, whole, o_.slackPixels))
+        Report("frame", s, nullptr, Pixels(s.rect) + " past the frame " + Pixels(inner));
       return;
     }
   }

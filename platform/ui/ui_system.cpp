@@ -55,7 +55,7 @@ void UiSystem::DrawOverlay(Engine&, Painter& painter) {
   ctx.painter = &painter;
   ctx.texts = engine_.service<TextSystem>();
   if (focused_ && caretVisible() && tree_.Find(focusedObject_))
-    if (Text* t = TextOf(*focused_)) ctx.caret = {t, focused_->caret};
+    if (Text* t = TextOf(*focused_)) ctx.caret = {t, ShownCaret()};
   PaintUi(tree_, ctx);
 }
 

@@ -103,6 +103,9 @@ class UiSystem : public EngineSystem, public OverlayDrawer {
   void FeedFocusedField();
   static void SyncField(InputField& field);
   void SyncFields();  // the fields of a freshly built tree
+  size_t ShownCaret() const;  // the focused field's caret in what it shows (after a composition)
+  // A one-line field wider than its box: what it shows is cut down to the part around the caret.
+  static void ShowAroundCaret(InputField& f, Text& shown, size_t caret);
   bool caretVisible() const;
 
   Engine& engine_;

@@ -86,6 +86,9 @@ class InputField : public Copyable<InputField> {
   bool multiLine = false;
   bool focused = false;
   size_t caret = 0;  // byte offset into text, on a code point boundary
+  // A one-line field whose text (wrap off) is wider than its box shows the part around the caret:
+  // the bytes of the text from here on (set by the UI system).
+  size_t shownFrom = 0;
   std::function<void(const std::string&)> onSubmit;
   std::function<void(const std::string&)> onValueChanged;
 };

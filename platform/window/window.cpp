@@ -257,6 +257,10 @@ void Window::Handle(Engine& engine, const SDL_Event& e) {
     case SDL_TEXTINPUT:
       engine.input().FeedText(e.text.text);
       break;
+    case SDL_TEXTEDITING:
+      // The input method's text being composed; it is typed (SDL_TEXTINPUT) once chosen.
+      engine.input().FeedComposition(e.edit.text);
+      break;
     default:
       break;
   }

@@ -40,7 +40,7 @@ Editor* EditorFixture::OpenWithoutTutorial(int n) {
   return ed;
 }
 
-void EditorFixture::WriteBoard(int n, const std::vector<EditorOrigin>& tiles) {
+void EditorFixture::WriteBoard(int n, const std::vector<GridPos>& tiles) {
   // Every tile as it is, an odd count included (the editor reads what the file lists).
   nlohmann::ordered_json doc{{"published", "no"}, {"offset_x", 0}, {"offset_y", 0}};
   doc["data"] = nlohmann::ordered_json::array();
@@ -95,8 +95,8 @@ bool EditorFixture::OnOwnBoards() const {
   return menu && menu->facing_editor();
 }
 
-std::vector<EditorOrigin> EditorFixture::Tiles() const {
-  std::vector<EditorOrigin> out;
+std::vector<GridPos> EditorFixture::Tiles() const {
+  std::vector<GridPos> out;
   for (auto& t : editor()->InspectTiles()) out.push_back({t[0].get<int>(), t[1].get<int>(), t[2].get<int>()});
   return out;
 }

@@ -27,7 +27,7 @@ class EditorFixture {
   Editor* OpenWithoutTutorial(int n = 0);
   Editor* editor() const { return g.e.FindObjectOfType<Editor>(); }
   // Writes board n's file listing these tiles (relative to offset 0, 0).
-  void WriteBoard(int n, const std::vector<EditorOrigin>& tiles);
+  void WriteBoard(int n, const std::vector<GridPos>& tiles);
   nlohmann::ordered_json ReadDocument(const std::string& name) const;
 
   // Screen points over grid origins, and touches there.
@@ -37,7 +37,7 @@ class EditorFixture {
   void DoubleTap(int f, int x, int y);
   // Down over the first, moves there over `seconds`, up over the second.
   void Drag(eng::Vec2 from, eng::Vec2 to, double seconds) { g.Drag(from, to, seconds); }
-  void Drag(EditorOrigin from, EditorOrigin to, double seconds = 0.6) { Drag(Over(from.f, from.x, from.y), Over(to.f, to.x, to.y), seconds); }
+  void Drag(GridPos from, GridPos to, double seconds = 0.6) { Drag(Over(from.f, from.c, from.r), Over(to.f, to.c, to.r), seconds); }
   void Frames(int n) { g.Frames(n); }
   void Wait(double seconds) { g.Wait(seconds); }
   // Runs frames until the scene is no longer the editor or the seconds pass.
@@ -45,7 +45,7 @@ class EditorFixture {
   // The menu is loaded and shows the player's boards.
   bool OnOwnBoards() const;
   // The tiles on the grid, as the runner's dump lists them.
-  std::vector<EditorOrigin> Tiles() const;
+  std::vector<GridPos> Tiles() const;
   std::string Text(const std::string& element) const;
   bool Shown(const std::string& element) const;
 

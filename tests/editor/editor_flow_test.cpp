@@ -7,7 +7,7 @@
 
 namespace {
 
-using Origins = std::vector<EditorOrigin>;
+using Origins = std::vector<GridPos>;
 
 bool StepShown(EditorFixture& f, int step) { return f.Shown("step" + std::to_string(step)); }
 
@@ -81,7 +81,7 @@ TEST(EditorFlow, RestartEmptiesTheBoardButNotItsFile) {
   ed->ConfirmRestart();
   f.Frames(1);
   EXPECT_TRUE(f.Tiles().empty());
-  EXPECT_EQ(ed->grid().Count(), 0);
+  EXPECT_EQ(ed->grid().TileCount(), 0);
   EXPECT_EQ(f.Text("tiles_count"), "0 tile");
   EXPECT_FALSE(ed->tile_selected);
   EXPECT_FALSE(f.Shown("Delete_tile"));

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Origins = std::vector<EditorOrigin>;
+using Origins = std::vector<GridPos>;
 using nlohmann::ordered_json;
 
 std::string Png(int w, int h) {
@@ -27,7 +27,7 @@ struct EditorSave : ::testing::Test {
   void SetUp() override { ed = f.OpenWithoutTutorial(2); }
   void Build(const Origins& tiles) {
     for (auto t : tiles) {
-      f.DoubleTap(t.f, t.x, t.y);
+      f.DoubleTap(t.f, t.c, t.r);
       f.Wait(0.3);
     }
     ASSERT_EQ(f.Tiles().size(), tiles.size());

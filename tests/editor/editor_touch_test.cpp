@@ -8,7 +8,7 @@
 
 namespace {
 
-using Origins = std::vector<EditorOrigin>;
+using Origins = std::vector<GridPos>;
 
 struct EditorTouch : ::testing::Test {
   EditorFixture f;
@@ -21,7 +21,7 @@ struct EditorTouch : ::testing::Test {
   eng::Color ColourOf(int fl, int x, int y) const { return ed->tiles_array(fl, x, y)->color(); }
   // The grid holds exactly the tiles on screen: one origin per tile object, at its own place.
   void ExpectGridMatchesTiles() const {
-    int origins = ed->grid().Count();
+    int origins = ed->grid().TileCount();
     EXPECT_EQ(origins, ed->_Total);
     for (auto& t : ed->InspectTiles()) {
       int fl = t[0], x = t[1], y = t[2];

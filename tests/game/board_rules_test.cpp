@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/EngineDealerRandom.h"
+#include "game/MenuManager.h"
 #include "game/TileManager.h"
 #include "game/rules/clearable_deal.h"
 #include "game/rules/free_rule.h"
@@ -206,6 +207,22 @@ TEST_F(SmallBoard, AnUnplayableCommunityBoardGoesHomeWithAMessage) {
     g.Frames(1);
     EXPECT_EQ(g.e.activeScene(), "main_menu");
   }
+}
+
+// A notice already waiting (a damaged settings file found at start-up) is kept: the menu shows it, then the
+// refusal, one after the other.
+TEST_F(SmallBoard, ARefusedBoardKeepsTheNoticeAlreadyWaiting) {
+  const std::string waiting = "Your settings could not be read.";
+  LevelSelection::menu_message = waiting;
+  g.PlayCommunity(MakeBoard(6, 4, {{{0, 0}, {1, 1}}}));
+  g.Frames(1);
+  auto* menu = g.e.FindObjectOfType<MenuManager>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->menuMessageBanner->activeSelf());
+  EXPECT_EQ(menu->menuMessageText->text, waiting);
+  g.Wait(4.1);
+  EXPECT_TRUE(menu->menuMessageBanner->activeSelf());
+  EXPECT_NE(menu->menuMessageText->text.find("overlap"), std::string::npos) << menu->menuMessageText->text;
 }
 
 TEST(FixedDeal, TheTutorialBoardAdvancesItsStepsAndIsWonOnTheFourthMatch) {

@@ -35,6 +35,13 @@ TEST_F(WalletTest, AGrantWritesTheLiveBalanceToBothCopies) {
   EXPECT_EQ(w.coins, 3500);
   EXPECT_EQ(FileCoins(), 3500);
   EXPECT_EQ(g.prefs->GetInt("coins"), 3500);
+
+  // A balance near the top of its range stops there instead of wrapping round to a debt.
+  w.coins = 2147483000;
+  w.Grant(g.e, 100000);
+  EXPECT_EQ(w.coins, 2147483647);
+  EXPECT_EQ(FileCoins(), 2147483647);
+  EXPECT_EQ(g.prefs->GetInt("coins"), 2147483647);
 }
 
 TEST_F(WalletTest, AnItemIsPaidForOnceEverAndNeverOnCredit) {

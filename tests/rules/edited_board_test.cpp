@@ -9,11 +9,11 @@
 namespace {
 
 using nlohmann::ordered_json;
-using Origins = std::vector<EditorOrigin>;
+using Origins = std::vector<GridPos>;
 
-EditorGrid Grid(const Origins& tiles, int rows = 14) {
-  EditorGrid g(kEditorColumns, rows);
-  for (auto [f, x, y] : tiles) g.Set(f, x, y, 1);
+BoardModel Grid(const Origins& tiles, int rows = 14) {
+  BoardModel g(kEditorColumns, rows, kEditorFloors);
+  for (auto [f, x, y] : tiles) SetOrigin(g, f, x, y, true);
   return g;
 }
 

@@ -9,12 +9,12 @@
 
 namespace {
 
-using Origins = std::vector<EditorOrigin>;
+using Origins = std::vector<GridPos>;
 
 // An 18 × 14 grid (a 320 × 500 canvas) holding these tiles.
-EditorGrid Grid(const Origins& tiles, int rows = 14) {
-  EditorGrid g(kEditorColumns, rows);
-  for (auto [f, x, y] : tiles) g.Set(f, x, y, 1);
+BoardModel Grid(const Origins& tiles, int rows = 14) {
+  BoardModel g(kEditorColumns, rows, kEditorFloors);
+  for (auto [f, x, y] : tiles) SetOrigin(g, f, x, y, true);
   return g;
 }
 
@@ -51,7 +51,7 @@ TEST(PlacementTest, WhatCarriesATileOnTheFloorAbove) {
       {"the last row is no origin", {{0, 5, 12}}, 5, 13, false},
   };
   for (const auto& c : cases) {
-    EditorGrid g = Grid(c.below);
+    BoardModel g = Grid(c.below);
     EXPECT_EQ(CanLayOneFloorAboveHere(g, 0, c.x, c.y), c.carried) << c.what;
     EXPECT_EQ(Placeable(g, 1, c.x, c.y), c.carried) << c.what;
   }
@@ -60,7 +60,7 @@ TEST(PlacementTest, WhatCarriesATileOnTheFloorAbove) {
 }
 
 TEST(PlacementTest, TilesOfOneFloorNeverOverlap) {
-  EditorGrid g = Grid({{0, 5, 4}});
+  BoardModel g = Grid({{0, 5, 4}});
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy) EXPECT_FALSE(LayPossibleHereOnThisFloor(g, 0, 5 + dx, 4 + dy)) << dx << "," << dy;
   for (auto [x, y] : {std::pair{7, 4}, {3, 4}, {5, 6}, {5, 2}, {7, 6}, {3, 2}}) EXPECT_TRUE(LayPossibleHereOnThisFloor(g, 0, x, y));
@@ -74,12 +74,12 @@ TEST(PlacementTest, TilesOfOneFloorNeverOverlap) {
 }
 
 TEST(PlacementTest, ATileThatCarriesAnotherCannotBePickedUp) {
-  EditorGrid g = Grid({{0, 4, 4}, {0, 6, 4}, {1, 5, 4}, {0, 10, 4}});
+  BoardModel g = Grid({{0, 4, 4}, {0, 6, 4}, {1, 5, 4}, {0, 10, 4}});
   EXPECT_FALSE(CanSelectThisTile(g, 0, 4, 4)) << "half of the bridge";
   EXPECT_FALSE(CanSelectThisTile(g, 0, 6, 4));
   EXPECT_TRUE(CanSelectThisTile(g, 1, 5, 4));
   EXPECT_TRUE(CanSelectThisTile(g, 0, 10, 4));
-  EditorGrid tower = Grid(Tower(5, 4, kEditorFloors));
+  BoardModel tower = Grid(Tower(5, 4, kEditorFloors));
   EXPECT_TRUE(CanSelectThisTile(tower, 9, 5, 4)) << "the top floor always can";
   EXPECT_FALSE(CanSelectThisTile(tower, 8, 5, 4));
 }
@@ -94,19 +94,19 @@ TEST(PlacementTest, ATouchPointsAtTheLowestFloorThatCarriesNothingThere) {
 struct CreateCase {
   std::string what;
   Origins tiles;
-  EditorOrigin target;
-  std::optional<EditorOrigin> placed;
+  GridPos target;
+  std::optional<GridPos> placed;
 };
 
 TEST(PlacementTest, ADoubleTapLaysTheTileOnTheTargetOrTheFirstFreeNeighbour) {
   const CreateCase cases[] = {
-      {"an empty board", {}, {0, 5, 4}, EditorOrigin{0, 5, 4}},
-      {"left neighbour taken, right one free", {{0, 5, 4}}, {0, 6, 4}, EditorOrigin{0, 7, 4}},
-      {"left one first", {{0, 7, 4}}, {0, 6, 4}, EditorOrigin{0, 5, 4}},
-      {"left and right overlap, the one below is next", {{0, 6, 5}}, {0, 6, 4}, EditorOrigin{0, 6, 3}},
-      {"a bridge", {{0, 4, 4}, {0, 6, 4}}, {1, 5, 4}, EditorOrigin{1, 5, 4}},
+      {"an empty board", {}, {0, 5, 4}, GridPos{0, 5, 4}},
+      {"left neighbour taken, right one free", {{0, 5, 4}}, {0, 6, 4}, GridPos{0, 7, 4}},
+      {"left one first", {{0, 7, 4}}, {0, 6, 4}, GridPos{0, 5, 4}},
+      {"left and right overlap, the one below is next", {{0, 6, 5}}, {0, 6, 4}, GridPos{0, 6, 3}},
+      {"a bridge", {{0, 4, 4}, {0, 6, 4}}, {1, 5, 4}, GridPos{1, 5, 4}},
       // Floor 0 is full around (5, 4); on floor 1 the target itself is not tried again.
-      {"one floor up, on a neighbour", {{0, 4, 4}, {0, 6, 4}}, {0, 5, 4}, EditorOrigin{1, 4, 4}},
+      {"one floor up, on a neighbour", {{0, 4, 4}, {0, 6, 4}}, {0, 5, 4}, GridPos{1, 4, 4}},
       {"on a tile of floor 9", Tower(5, 4, kEditorFloors), {10, 5, 4}, std::nullopt},
       {"nothing free up to floor 9", Tower(5, 4, kEditorFloors), {9, 5, 4}, std::nullopt},
       {"outside the grid, nothing near", {}, {0, 40, 4}, std::nullopt},
@@ -125,13 +125,13 @@ TEST(PlacementTest, ATileReleasedOutsideTheGridIsClampedOntoTheLowestFreeFloor) 
     std::string what;
     Origins tiles;
     int x, y;
-    std::optional<EditorOrigin> placed;
+    std::optional<GridPos> placed;
   };
   const DropCase cases[] = {
-      {"past the right edge", {}, 25, 4, EditorOrigin{0, 16, 4}},
-      {"below the grid, left of it", {}, -3, -7, EditorOrigin{0, 0, 0}},
-      {"above the top row", {}, 5, 30, EditorOrigin{0, 5, 12}},
-      {"on the tile already there", {{0, 16, 4}}, 20, 4, EditorOrigin{1, 16, 4}},
+      {"past the right edge", {}, 25, 4, GridPos{0, 16, 4}},
+      {"below the grid, left of it", {}, -3, -7, GridPos{0, 0, 0}},
+      {"above the top row", {}, 5, 30, GridPos{0, 5, 12}},
+      {"on the tile already there", {{0, 16, 4}}, 20, 4, GridPos{1, 16, 4}},
       // The clamped origin is free on floor 0 but its tile would overlap the one at (15, 6).
       {"overlapping a neighbour: refused", {{0, 15, 6}}, 21, 5, std::nullopt},
       {"taken on every floor", Tower(16, 4, kEditorFloors), 18, 4, std::nullopt},

@@ -9,6 +9,7 @@
 #include "server/postgres_storage.h"
 #include "server_boards.h"
 #include "server_under_test.h"
+#include "staff_client.h"
 #include "storage_contract.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST_F(SharedDatabaseTest, TheLimitCountsRequestsToEveryProcess) {
   EXPECT_EQ(b->Get(SavePath(GameText(RowBoard(2)))).status, 200);
   EXPECT_EQ(a->Get(SavePath(GameText(RowBoard(2)))).status, 429);
   EXPECT_EQ(b->Get(SavePath(GameText(RowBoard(2)))).status, 429);
+}
+
+// The console keeps nothing in a process: a sign-in through one works through the other, and so does a pause
+// that wrong passwords caused.
+TEST_F(SharedDatabaseTest, StaffSessionsAndSignInPausesHoldInEveryProcess) {
+  auto a = Serve({"--sign-in-delay", "60"}), b = Serve({"--sign-in-delay", "60"});
+  ASSERT_TRUE(a && b);
+  const std::string password = "correct horse battery";
+  ASSERT_EQ(AddStaff(*a, "ana", password, {"--db", url}), 0);
+  ASSERT_EQ(a->Get("/msg/sendmessage.php?device_id=" + kDevice + "&msg=" + Escaped("Hi there")).status, 200);
+  StaffClient ana(*a);
+  ASSERT_EQ(ana.SignIn("ana", password).status, 303);
+  StaffClient viaB(*b);
+  viaB.SetCookie("tesselane_staff", ana.Cookie("tesselane_staff"));
+  auto page = viaB.Get("/staff/thread?device=" + kDevice);
+  ASSERT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find("Hi there"), std::string::npos);
+  auto sent = viaB.Post("/staff/answer", {{"csrf", viaB.csrf()}, {"device", kDevice}, {"msg", "Hello"}, {"coins", "50"}});
+  EXPECT_EQ(sent.status, 303) << sent.body;
+  EXPECT_EQ(a->Get("/msg/getanswer.php?device_id=" + kDevice).json()["coins"], 50);
+
+  StaffClient guesser(*a);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(guesser.SignIn("ana", "not it").status, 403);
+  StaffClient elsewhere(*b);
+  EXPECT_EQ(elsewhere.SignIn("ana", password).status, 429);
 }
 
 TEST_F(SharedDatabaseTest, ProcessesStartingTogetherMigrateAndSeedOnce) {

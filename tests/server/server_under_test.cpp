@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <regex>
 
@@ -95,6 +98,57 @@ int RunServerCommand(const std::vector<std::string>& args, std::string* out) {
   while (auto line = child->ReadLine(20s)) text += *line + "\n";
   if (out) *out = text;
   return child->WaitFor(20s).value_or(-1);
+}
+
+int RunServerCommandWithInput(const std::vector<std::string>& args, const std::string& input, std::string* out) {
+  std::vector<std::string> argv = {TESSELANE_SERVER};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  int in[2], outPipe[2];
+  if (pipe(in) != 0 || pipe(outPipe) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+  for (int fd : {in[0], in[1], outPipe[0], outPipe[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(outPipe[1]);
+  if (rc != 0) {
+    close(in[1]);
+    close(outPipe[0]);
+    ADD_FAILURE() << "cannot start " << cargv[0];
+    return -1;
+  }
+  // A command that ends before reading its input must not end the test with SIGPIPE.
+  signal(SIGPIPE, SIG_IGN);
+  // The inputs here are a line or two: far below a pipe's buffer, so writing all before reading cannot stall.
+  if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) ADD_FAILURE() << "short write";
+  close(in[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(outPipe[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+  close(outPipe[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (out) *out = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool MakeLoopbackCertificate(const std::string& dir, std::string* cert, std::string* key) {
+  *cert = dir + "/cert.pem";
+  *key = dir + "/key.pem";
+  std::string error;
+  auto openssl = eng::ChildProcess::Start({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                                           "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                                           "-keyout", *key, "-out", *cert},
+                                          {false, dir + "/openssl.log", {}}, &error);
+  if (!openssl) ADD_FAILURE() << error;
+  return openssl && openssl->WaitFor(std::chrono::seconds(30)) == 0;
 }
 
 std::string Escaped(const std::string& text) { return doc::UrlEscape(text); }

@@ -51,6 +51,12 @@ class ServerUnderTest {
 // standard output in *out.
 int RunServerCommand(const std::vector<std::string>& args, std::string* out = nullptr);
 
+// The same with `input` written to its standard input (then closed), as a person or a script would type it.
+int RunServerCommandWithInput(const std::vector<std::string>& args, const std::string& input, std::string* out = nullptr);
+
+// A self-signed certificate for 127.0.0.1 (cert.pem, key.pem) made in `dir`; false when openssl fails.
+bool MakeLoopbackCertificate(const std::string& dir, std::string* cert, std::string* key);
+
 // A loopback port nothing listens on right now.
 int FreePort();
 

@@ -76,14 +76,8 @@ TEST(ServiceLimitsTest, AnUnfinishedRequestIsDroppedAfterTheTimeout) {
 
 TEST(ServiceLimitsTest, SpeaksHttpsWithACertificateAndWritesHttpsAddresses) {
   TempFolder dir;
-  const std::string cert = (dir.path() / "cert.pem").string(), key = (dir.path() / "key.pem").string();
-  std::string error;
-  auto openssl = eng::ChildProcess::Start({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-                                           "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-                                           "-keyout", key, "-out", cert},
-                                          {false, (dir.path() / "openssl.log").string(), {}}, &error);
-  ASSERT_TRUE(openssl) << error;
-  ASSERT_EQ(openssl->WaitFor(std::chrono::seconds(30)), 0);
+  std::string cert, key;
+  ASSERT_TRUE(MakeLoopbackCertificate(dir.path().string(), &cert, &key));
   auto s = ServerUnderTest::Start({"--seed", "none", "--cert", cert, "--key", key});
   ASSERT_TRUE(s);
   EXPECT_EQ(s->url().rfind("https://", 0), 0u) << s->url();

@@ -51,4 +51,39 @@ TEST(SqliteStorageTest, AFileThatIsNotADatabaseIsReportedNotOverwritten) {
   EXPECT_EQ(text, "these are a player's notes, not a database");
 }
 
+// A database from before the console: the answers already given keep their place in the threads.
+TEST(SqliteStorageTest, AnswersFromBeforeTheConsoleKeepTheirPlaceInTheThreads) {
+  const auto path = Folder().path() / "before_console.sqlite";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  auto exec = [&](const std::string& sql) {
+    char* why = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &why), SQLITE_OK) << (why ? why : "");
+    sqlite3_free(why);
+  };
+  exec("CREATE TABLE schema_migrations (version INTEGER PRIMARY KEY, name TEXT NOT NULL, applied_at INTEGER NOT NULL)");
+  for (const auto& m : server::Migrations())
+    if (m.version <= 3) {
+      exec(m.sqlite);
+      exec("INSERT INTO schema_migrations VALUES (" + std::to_string(m.version) + ", 'old', 0)");
+    }
+  exec("INSERT INTO support_messages (device_id, body, created_at) VALUES ('aaaaaaaaaa_1', 'one', 10), "
+       "('bbbbbbbbbb_2', 'hi', 11), ('aaaaaaaaaa_1', 'two', 20), ('aaaaaaaaaa_1', 'three', 30)");
+  exec("INSERT INTO support_answers (device_id, sender, body, coins, created_at) VALUES "
+       "('aaaaaaaaaa_1', 'staff', 'to two', 100, 25), ('bbbbbbbbbb_2', 'staff', 'to hi', 0, 12)");
+  sqlite3_close(db);
+
+  auto storage = server::OpenSqliteStorage(path.string());
+  ASSERT_EQ(storage->Migrate(), server::LatestSchemaVersion());
+  auto answers = storage->Answers("aaaaaaaaaa_1");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].answersThrough, 3);  // 'two', the last message before it
+  EXPECT_EQ(answers[0].staffAccount, "");
+  auto waiting = storage->Threads(server::ThreadFilter::Waiting, 0, 50);
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].deviceId, "aaaaaaaaaa_1");
+  EXPECT_EQ(waiting[0].unanswered, 1);
+  EXPECT_EQ(storage->Grants(0, 50).size(), 1u);
+}
+
 }  // namespace

@@ -358,6 +358,7 @@ def pieces():
         'coins_sprite': coins_sprite(),
         'star_full': star_full(),
         'star_empty': star_empty(),
+        'stars0': rating(0),
         'starrating': rating(1),
         'stars2': rating(2),
         'stars3': rating(3),

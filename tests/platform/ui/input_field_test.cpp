@@ -200,5 +200,56 @@ TEST_F(FieldTest, TapOnAButtonUnfocusesTheFieldAndTheButtonStillReadsIt) {
   EXPECT_EQ(field->textComponent->text, "");
 }
 
+TEST_F(FieldTest, AnInputMethodsCompositionShowsAtTheCaretUntilItIsTyped) {
+  Tap(At(field->gameObject()));
+  Type("ab");
+  Press(Key::Left);
+  // Spelling out 你好: shown between a and b, not yet the field's text; the keys are the input method's.
+  engine.input().FeedComposition("nihao");
+  Frame();
+  EXPECT_EQ(field->text, "ab");
+  EXPECT_EQ(field->textComponent->text, "anihaob");
+  Press(Key::Backspace);
+  Press(Key::Enter);
+  EXPECT_EQ(field->text, "ab");
+  EXPECT_TRUE(submitted.empty());
+  // Chosen: the characters arrive as typed text and the composition closes.
+  engine.input().FeedComposition("");
+  Type("\xE4\xBD\xA0\xE5\xA5\xBD");
+  EXPECT_EQ(field->text, "a\xE4\xBD\xA0\xE5\xA5\xBD" "b");
+  EXPECT_EQ(field->textComponent->text, field->text);
+  EXPECT_EQ(changes, 2);
+
+  // A composition left open goes when the field loses the keyboard; the field shows its own text.
+  engine.input().FeedComposition("ma");
+  Frame();
+  Tap({10, 10});
+  Frame();
+  EXPECT_EQ(engine.input().composition(), "");
+  EXPECT_EQ(field->textComponent->text, field->text);
+}
+
+TEST_F(FieldTest, AOneLineTextWiderThanItsFieldShowsThePartAroundTheCaret) {
+  field->textComponent->wrap = false;
+  Tap(At(field->gameObject()));
+  const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMN";  // 50 letters, about 420 units
+  Type(text);
+  const std::string& shown = field->textComponent->text;
+  // The end, where the typing goes on, as much of it as the 190-unit box takes.
+  ASSERT_LT(shown.size(), text.size());
+  EXPECT_GT(shown.size(), 10u);
+  EXPECT_EQ(text.substr(text.size() - shown.size()), shown);
+  EXPECT_LE(field->textComponent->preferredWidth(), 190);
+  EXPECT_EQ(field->shownFrom, text.size() - shown.size());
+  Press(Key::Home);
+  EXPECT_EQ(text.substr(0, shown.size()), shown);  // the start, with the caret
+  EXPECT_EQ(field->shownFrom, 0u);
+  EXPECT_EQ(field->text, text);  // only what is shown is cut
+  field->text = "short";
+  Frame();
+  EXPECT_EQ(field->textComponent->text, "short");
+  EXPECT_EQ(field->shownFrom, 0u);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -102,6 +102,35 @@ TEST_F(LayoutAuditTest, FindsEachFaultAloneAndLeavesLayersApart) {
          Label(content, "entry", "Scrolled", {0, 45}, {100, 20});
        },
        {}},
+      {"a list in its window on a panel resting below the screen",
+       [&](GameObject* c) {
+         GameObject* panel = Element(c, "panel", {0, -700}, {260, 400});
+         GameObject* view = Element(panel, "view", {0, 0}, {200, 100});
+         view->AddComponent<RectMask>();
+         Label(view, "entry", "Entry", {0, 0}, {180, 20});
+       },
+       {}},
+      {"a list's entries scrolled half out of its view, on a card",
+       [&](GameObject* c) {
+         GameObject* card = Box(c, "card", {0, 0}, {240, 200});
+         card->AddComponent<ContentFrame>()->inset = 10;
+         GameObject* view = Element(card, "view", {0, 0}, {200, 100});
+         view->AddComponent<RectMask>();
+         GameObject* list = Element(view, "list", {0, 30}, {200, 300});
+         view->AddComponent<ScrollRect>()->content = list->rectTransform();
+         Label(list, "entry", "Entry", {0, 20}, {180, 20});  // across the view's top edge
+         Label(list, "next", "Next", {0, -40}, {180, 40});
+       },
+       {}},
+      {"a list's entry wider than its view",
+       [&](GameObject* c) {
+         GameObject* view = Element(c, "view", {0, 0}, {100, 100});
+         view->AddComponent<RectMask>();
+         GameObject* list = Element(view, "list", {0, 0}, {100, 300});
+         view->AddComponent<ScrollRect>()->content = list->rectTransform();
+         Label(list, "wide", "A wide entry", {50, 0}, {200, 20});
+       },
+       {"clipped"}},
       {"a text over its card's frame line",
        [&](GameObject* c) {
          GameObject* card = Box(c, "card", {0, 0}, {200, 100});

@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""The staff console in a real browser: headless Chromium driven through WebDriver (chromedriver).
+
+Starts tesselane-server on a free loopback port with a data folder of its own, makes a staff account with the
+add-staff command, has a player's messages arrive by the request the game sends, signs in, opens the thread,
+answers with coins and checks that the game's next answer fetch carries them. On the way: a message holding a
+<script> shows as text and runs nothing, a form posted without its token is refused, and five wrong passwords
+pause sign-in.
+
+Exit status 0 when every check held, 1 when one failed, 77 (reported as skipped) when Chromium, chromedriver or
+selenium are not installed (tools/install-deps installs them). With --screenshots DIR it leaves a PNG of each
+page there.
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+import urllib.request
+
+SKIPPED = 77
+PASSWORD = "correct horse battery"
+DEVICE = "k3v9x0q2mz_1712345678.125"
+# Seconds sign-in pauses after five wrong passwords: long enough that even a slow machine tries again within it.
+PAUSE = 5
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise CheckFailed(what)
+
+
+def find_program(setting, names):
+    """The program a setting names, else the first of the names on PATH."""
+    if os.environ.get(setting):
+        return os.environ[setting]
+    for name in names:
+        found = shutil.which(name)
+        if found:
+            return found
+    return None
+
+
+class Server:
+    """tesselane-server on a free loopback port, stopped with SIGTERM at the end."""
+
+    def __init__(self, program, folder, extra):
+        self.program, self.folder = program, folder
+        self.log = open(os.path.join(folder, "server.log"), "w")
+        self.process = subprocess.Popen(
+            [program, "--listen", "127.0.0.1:0", "--data-dir", folder, "--seed", "none"] + extra,
+            stdout=subprocess.PIPE, stderr=self.log, text=True)
+        deadline = time.monotonic() + 30
+        self.url = None
+        while time.monotonic() < deadline and self.url is None:
+            line = self.process.stdout.readline()
+            if not line:
+                break
+            m = re.search(r"listening on (http://127\.0\.0\.1:\d+)", line)
+            if m:
+                self.url = m.group(1)
+        if self.url is None:
+            self.stop()
+            raise CheckFailed("the server did not start: " + open(self.log.name).read())
+
+    def command(self, args, stdin=""):
+        return subprocess.run([self.program] + args + ["--data-dir", self.folder], input=stdin, text=True,
+                              capture_output=True, timeout=60)
+
+    def get_json(self, path):
+        with urllib.request.urlopen(self.url + path, timeout=20) as answer:
+            return json.loads(answer.read().decode("utf-8"))
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        self.log.close()
+
+
+class Game:
+    """The player's side of the thread, as the game speaks to the service."""
+
+    def __init__(self, server, device):
+        self.server, self.device = server, device
+
+    def send(self, text):
+        query = urllib.parse.urlencode({"device_id": self.device, "msg": text}, safe="_.")
+        self.server.get_json("/msg/sendmessage.php?" + query)
+
+    def next_start_fetch(self):
+        return self.server.get_json("/msg/getanswer.php?device_id=" + self.device)
+
+
+def start_browser(webdriver, chromium, chromedriver, profile):
+    from selenium.webdriver.chrome.service import Service
+
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium
+    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
+                 "--window-size=1200,900"]:
+        options.add_argument(flag)
+    # Chromium will not start as root with its sandbox; the project's users are not root, so only then.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    return webdriver.Chrome(service=Service(executable_path=chromedriver), options=options)
+
+
+class Console:
+    """The browser on the staff console."""
+
+    def __init__(self, driver, url, shots):
+        self.driver, self.url, self.shots = driver, url, shots
+        from selenium.webdriver.common.by import By
+        self.By = By
+
+    def open(self, path):
+        self.driver.get(self.url + path)
+
+    def find(self, css):
+        return self.driver.find_element(self.By.CSS_SELECTOR, css)
+
+    def finds(self, css):
+        return self.driver.find_elements(self.By.CSS_SELECTOR, css)
+
+    def follow(self, element):
+        """Clicks a link or a form's button and waits until the next page has replaced this one."""
+        from selenium.webdriver.support import expected_conditions
+        from selenium.webdriver.support.ui import WebDriverWait
+        page = self.find("html")
+        element.click()
+        WebDriverWait(self.driver, 20).until(expected_conditions.staleness_of(page))
+
+    def text(self):
+        return self.find("body").text
+
+    def path(self):
+        return urllib.parse.urlparse(self.driver.current_url).path
+
+    def shot(self, name):
+        if self.shots:
+            # The whole page, not just the window: a view as tall as the content for the picture.
+            height = self.driver.execute_script("return document.documentElement.scrollHeight")
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 1200, "height": max(600, min(height, 4000)), "deviceScaleFactor": 1, "mobile": False})
+            self.driver.save_screenshot(os.path.join(self.shots, name + ".png"))
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def sign_in(self, name, password):
+        self.open("/staff/sign-in")
+        self.find("#name").clear()
+        self.find("#name").send_keys(name)
+        self.find("#password").send_keys(password)
+        self.follow(self.find("form.sign-in button[type=submit]"))
+
+
+def run(args, webdriver):
+    folder = tempfile.mkdtemp(prefix="tesselane-browser-")
+    server = driver = None
+    try:
+        server = Server(args.server, folder, ["--sign-in-delay", str(PAUSE), "--messages-per-hour", "0"])
+        made = server.command(["add-staff", "ana"], stdin=PASSWORD + "\n")
+        check(made.returncode == 0, "add-staff failed: " + made.stderr)
+
+        game = Game(server, DEVICE)
+        hostile = "<script>document.title='owned';window.owned=1</script>"
+        game.send("Hello! My coins vanished after the update, can you help?")
+        game.send(hostile)
+        # Other players, so the list has more than one thread; one of them in Arabic, one in Chinese.
+        Game(server, "a1b2c3d4e5_1712340000.5").send("مرحبا، لا أستطيع فتح المستوى ٣٠")
+        Game(server, "zz00yy11xx_1712300000.75").send("你好，我的金币不见了。谢谢！")
+        # The newest of the three must lead the list: ours.
+        game.send("Thanks in advance 🙂")
+
+        driver = start_browser(webdriver, args.chromium, args.chromedriver, os.path.join(folder, "profile"))
+        console = Console(driver, server.url, args.screenshots)
+
+        console.open("/staff")
+        check(console.path() == "/staff/sign-in", "the console opened without a sign-in: " + console.path())
+        console.shot("staff-sign-in")
+        console.sign_in("ana", PASSWORD)
+        check(console.path() == "/staff", "no list after signing in: " + console.path() + "\n" + console.text())
+        rows = console.finds("table.threads tbody tr")
+        check(len(rows) == 3, "three threads wait, the list shows %d" % len(rows))
+        first = rows[0].find_elements(console.By.TAG_NAME, "td")
+        check(first[0].text == DEVICE, "the newest thread is not first: " + first[0].text)
+        check(first[1].text == "3", "three unanswered messages, the list says " + first[1].text)
+        check("Signed in as ana" in console.text(), "the staff name is not shown")
+        console.shot("staff-waiting")
+
+        console.follow(rows[0].find_element(console.By.TAG_NAME, "a"))
+        texts = [p.text for p in console.finds("li.msg.player p.text")]
+        check(texts == ["Hello! My coins vanished after the update, can you help?", hostile, "Thanks in advance 🙂"],
+              "the thread is not oldest first, or a text changed: %r" % texts)
+        check(driver.title != "owned" and driver.execute_script("return window.owned === undefined"),
+              "the player's script ran")
+        check(not console.finds("script"), "a script element is in the page")
+        console.shot("staff-thread")
+
+        # The answer form without its token: refused, and nothing reaches the game.
+        console.find("#msg").send_keys("Free coins for everyone")
+        console.find("input[name=coins]").send_keys("100000")
+        driver.execute_script("document.querySelector('form.answer input[name=csrf]').remove()")
+        console.follow(console.find("form.answer button[type=submit]"))
+        check("Form refused" in console.text(), "a form without its token was taken: " + console.text())
+        console.shot("staff-form-refused")
+        check("sender" not in game.next_start_fetch(), "a refused form queued an answer")
+
+        console.open("/staff")
+        console.follow(console.finds("table.threads tbody tr a")[0])
+        console.find("#msg").send_keys("Sorry about that, here they are!")
+        console.find("input[name=coins]").send_keys("500")
+        console.find("input[name=rate]").click()
+        console.follow(console.find("form.answer button[type=submit]"))
+        check("The answer is queued" in console.text(), "the answer was not queued: " + console.text())
+        staff = console.finds("li.msg.staff")
+        check(len(staff) == 1 and "+500 coins" in staff[0].text and "rate button" in staff[0].text,
+              "the answer is not in the thread with its grants")
+        console.shot("staff-answered")
+
+        answer = game.next_start_fetch()
+        check(answer.get("coins") == 500 and answer.get("rate") == 1 and
+              answer.get("msg") == "Sorry about that, here they are!", "the game's fetch got %r" % answer)
+        check("sender" not in game.next_start_fetch(), "the answer was handed out twice")
+
+        console.follow(console.find("nav a[href='/staff/grants']"))
+        log = console.finds("table.grants-log tbody tr")
+        check(len(log) == 1 and "ana" in log[0].text and DEVICE in log[0].text and "+500 coins" in log[0].text,
+              "the grant log does not show who granted what to whom")
+        console.shot("staff-grants")
+        console.open("/staff")
+        check(len(console.finds("table.threads tbody tr")) == 2, "the answered thread still waits")
+
+        console.follow(console.find("form.who button"))
+        check(console.path() == "/staff/sign-in", "signing out did not end at the sign-in page")
+        console.open("/staff")
+        check(console.path() == "/staff/sign-in", "the console opens after signing out")
+
+        for i in range(5):
+            console.sign_in("ana", "a wrong guess %d" % i)
+            check("The name or the password is wrong." in console.text(), "wrong password %d not refused" % i)
+        console.sign_in("ana", PASSWORD)
+        check("Too many wrong passwords" in console.text(), "five wrong passwords did not slow sign-in down")
+        check(console.path() == "/staff/sign-in", "signed in during the pause")
+        console.shot("staff-sign-in-paused")
+        time.sleep(PAUSE + 0.3)
+        console.sign_in("ana", PASSWORD)
+        check(console.path() == "/staff", "the right password does not work after the pause: " + console.text())
+
+        log_text = open(os.path.join(folder, "server.log")).read()
+        check(PASSWORD not in log_text and "a wrong guess" not in log_text and "coins vanished" not in log_text,
+              "a password or a message reached the server's log")
+        return 0
+    finally:
+        if driver:
+            driver.quit()
+        if server:
+            server.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--server", required=True, help="the tesselane-server program")
+    parser.add_argument("--chromium", help="the browser (default: $TESSELANE_CHROMIUM, or chromium on PATH)")
+    parser.add_argument("--chromedriver", help="its WebDriver (default: $TESSELANE_CHROMEDRIVER, or chromedriver on PATH)")
+    parser.add_argument("--screenshots", help="folder for a PNG of each page")
+    args = parser.parse_args()
+    args.chromium = args.chromium or find_program("TESSELANE_CHROMIUM", ["chromium", "chromium-browser"])
+    args.chromedriver = args.chromedriver or find_program("TESSELANE_CHROMEDRIVER", ["chromedriver"])
+    try:
+        from selenium import webdriver
+    except ImportError:
+        print("skipped: python3-selenium is not installed (tools/install-deps installs it)")
+        return SKIPPED
+    if not args.chromium or not args.chromedriver:
+        print("skipped: chromium or chromedriver is not installed (tools/install-deps installs them)")
+        return SKIPPED
+    if args.screenshots:
+        os.makedirs(args.screenshots, exist_ok=True)
+    try:
+        return run(args, webdriver)
+    except CheckFailed as failure:
+        print("FAILED:", failure)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
