@@ -123,7 +123,7 @@ void BM_HeadlessToFirstMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_HeadlessToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // 0: the renderer the program picks itself; 1: the accelerated one asked for; 2: the renderer it picks, with
-// the sound switched off (the music track is then not decoded before the first frame).
+// the sound switched off (no music track is opened: the cost of starting the music is 0 less 2).
 void BM_WindowToFirstMenuFrame(benchmark::State& state) {
   if (!display || display->name().empty()) {
     state.SkipWithError("no virtual display (Xvfb)");

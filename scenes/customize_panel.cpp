@@ -53,7 +53,7 @@ const CustomizeLayout kPortraitCustomize{
 // player id under them.
 const CustomizeLayout kLandscapeCustomize{
     {660, 496}, 62, 20, 20, 16, 16, 16,
-    {{"tiles_style", true, -132, 92, 122, 4, {92, 118}, {70, 70}},
+    {{"tiles_style", true, -126, 92, 122, 4, {96, 118}, {70, 70}},
      {"backgrounds", false, 196, 92, 122, 3, {80, 118}, {64, 64}}},
     {196, -400}, 230,
     {520, 360}, {-155, 80}, {100, 64}, {280, 34}, 20, 30, {100, 22}, {280, 46}, {0, -112}, {280, 64}, 22, 20};

@@ -20,10 +20,14 @@ void PlaceKeptObjects(Engine& e, bool portrait) {
   music->tag = kMusicTag;
   music->AddComponent<AudioSource>();
   auto* player = music->AddComponent<MusicManager>();
-  // Only the headers are read here: a track is decoded when it is first played, and a copy that
-  // destroys itself at once costs next to nothing.
-  for (const std::string& path : ReadPlaylist(kPlaylist))
-    if (auto clip = ReadClip(path)) player->musics.push_back(std::move(clip));
+  // Only the headers are read here, and a copy that destroys itself at once costs next to nothing. The
+  // tracks are streamed as they play: decoding a whole one would hold up the first frame.
+  for (const std::string& path : ReadPlaylist(kPlaylist)) {
+    if (auto clip = ReadClip(path)) {
+      clip->streamed = true;
+      player->musics.push_back(std::move(clip));
+    }
+  }
 }
 
 PluginAddresses KeptObjectAddresses() { return {kBridgeObject, kAdsObject}; }

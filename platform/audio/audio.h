@@ -17,6 +17,9 @@ struct AudioClip {
   std::shared_ptr<void> data;  // the device's own decoded form
   std::string path;            // the file it came from, so another device can decode it again
   const void* decodedBy = nullptr;  // the device whose form `data` is (null: not decoded)
+  // Played from its file as it goes instead of decoded whole first (music tracks: minutes of sound
+  // that would take a long moment to decode). A device plays one such clip at a time.
+  bool streamed = false;
 };
 
 class AudioSource;

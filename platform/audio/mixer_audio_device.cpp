@@ -54,6 +54,7 @@ MixerAudioDevice::~MixerAudioDevice() {
   if (engine_.service<AudioDevice>() == this) engine_.Provide<AudioDevice>(nullptr);
   Mix_HaltChannel(-1);
   voices_.clear();
+  StopStream();
   // Chunks still held by clips stay valid buffers: SDL_mixer frees them safely after closing.
   Mix_CloseAudio();
   Mix_Quit();
@@ -104,10 +105,18 @@ int MixerAudioDevice::FreeChannel() {
 }
 
 void MixerAudioDevice::Play(AudioSource& s) {
+  if (s.clip && s.clip->streamed)
+    PlayStream(s);
+  else
+    PlayChunk(s);
+}
+
+void MixerAudioDevice::PlayChunk(AudioSource& s) {
   if (!s.clip || !Decode(*s.clip)) {
     Stop(s);
     return;
   }
+  if (Streams(s)) StopStream();  // the source moves from the music stream to a channel
   int c = ChannelOf(s);
   if (c >= 0)
     Mix_HaltChannel(c);  // playing again starts from the beginning, on the same channel
@@ -131,7 +140,47 @@ void MixerAudioDevice::Play(AudioSource& s) {
   Record(s, engine_.time().sinceLaunch());
 }
 
+void MixerAudioDevice::PlayStream(AudioSource& s) {
+  StopChannel(s);
+  StopStream();  // playing again starts from the beginning; another source's track ends here
+  // Opening reads the headers only; the mixer decodes a little at a time as it plays.
+  Mix_Music* music = s.clip->path.empty() ? nullptr : Mix_LoadMUS(s.clip->path.c_str());
+  if (!music) return;
+  std::shared_ptr<void> opened(music, [](void* p) { Mix_FreeMusic(static_cast<Mix_Music*>(p)); });
+  const int volume = MixerVolume(s);
+  Mix_VolumeMusic(volume);
+  if (Mix_PlayMusic(music, s.loop ? -1 : 0) < 0) return;
+  stream_.source = &s;
+  stream_.clip = s.clip;
+  stream_.music = std::move(opened);
+  stream_.head.Start(now(), s.clip->length, s.loop);
+  stream_.volume = volume;
+  stream_.heldByPause = false;
+  Record(s, engine_.time().sinceLaunch());
+}
+
+void MixerAudioDevice::StopStream() {
+  if (!stream_.music) return;
+  Mix_HaltMusic();
+  stream_ = Stream{};
+}
+
+void MixerAudioDevice::StopChannel(AudioSource& s) {
+  if (const int c = ChannelOf(s); c >= 0) {
+    Mix_HaltChannel(c);
+    voices_[c] = Voice{};
+  }
+  s.channel = -1;
+}
+
 void MixerAudioDevice::Pause(AudioSource& s) {
+  if (Streams(s)) {
+    stream_.heldByPause = false;  // paused by the game: it stays paused after a pause
+    if (!Mix_PlayingMusic() || Mix_PausedMusic()) return;
+    Mix_PauseMusic();
+    stream_.head.Pause(now());
+    return;
+  }
   const int c = ChannelOf(s);
   if (c >= 0) voices_[c].heldByPause = false;  // paused by the game: it stays paused after a pause
   if (c < 0 || !Mix_Playing(c) || Mix_Paused(c)) return;
@@ -140,6 +189,12 @@ void MixerAudioDevice::Pause(AudioSource& s) {
 }
 
 void MixerAudioDevice::UnPause(AudioSource& s) {
+  if (Streams(s)) {
+    if (!Mix_PlayingMusic() || !Mix_PausedMusic()) return;
+    Mix_ResumeMusic();
+    stream_.head.Resume(now());
+    return;
+  }
   const int c = ChannelOf(s);
   if (c < 0 || !Mix_Playing(c) || !Mix_Paused(c)) return;
   Mix_Resume(c);
@@ -147,31 +202,45 @@ void MixerAudioDevice::UnPause(AudioSource& s) {
 }
 
 void MixerAudioDevice::Stop(AudioSource& s) {
-  if (const int c = ChannelOf(s); c >= 0) {
-    Mix_HaltChannel(c);
-    voices_[c] = Voice{};
-  }
-  s.channel = -1;
+  StopChannel(s);
+  if (Streams(s)) StopStream();
 }
 
 bool MixerAudioDevice::IsPlaying(const AudioSource& s) const {
+  if (Streams(s)) return Mix_PlayingMusic() && !Mix_PausedMusic();
   const int c = ChannelOf(s);
   return c >= 0 && Mix_Playing(c) && !Mix_Paused(c);
 }
 
 float MixerAudioDevice::Time(const AudioSource& s) const {
+  const double t = now();
+  // The mixer may still be draining its last buffer when the clock says the clip is over.
+  auto heard = [t](const Playhead& head, const AudioClip& clip) {
+    return static_cast<float>(head.ended(t) ? clip.length : head.position(t));
+  };
+  if (Streams(s)) return Mix_PlayingMusic() ? heard(stream_.head, *stream_.clip) : 0;
   const int c = ChannelOf(s);
   if (c < 0 || !Mix_Playing(c)) return 0;
-  const Voice& v = voices_[c];
-  const double t = now();
-  // The channel may still be draining its last buffer when the clock says the clip is over.
-  return static_cast<float>(v.head.ended(t) ? v.clip->length : v.head.position(t));
+  return heard(voices_[c].head, *voices_[c].clip);
 }
 
 void MixerAudioDevice::Forget(AudioSource& s) { Stop(s); }
 
 void MixerAudioDevice::OnPauseChanged(Engine&, bool paused) {
   const double t = now();
+  if (stream_.source) {
+    if (paused && Mix_PlayingMusic() && !Mix_PausedMusic()) {
+      Mix_PauseMusic();
+      stream_.head.Pause(t);
+      stream_.heldByPause = true;
+    } else if (!paused && stream_.heldByPause) {
+      stream_.heldByPause = false;
+      if (Mix_PlayingMusic() && Mix_PausedMusic()) {
+        Mix_ResumeMusic();
+        stream_.head.Resume(t);
+      }
+    }
+  }
   for (int c = 0; c < static_cast<int>(voices_.size()); ++c) {
     Voice& v = voices_[c];
     if (!v.source) continue;
@@ -190,6 +259,14 @@ void MixerAudioDevice::OnPauseChanged(Engine&, bool paused) {
 }
 
 void MixerAudioDevice::OnLateUpdate(Engine&) {
+  if (stream_.source) {
+    if (!Mix_PlayingMusic()) {
+      StopStream();
+    } else if (const int volume = MixerVolume(*stream_.source); volume != stream_.volume) {
+      Mix_VolumeMusic(volume);
+      stream_.volume = volume;
+    }
+  }
   for (int c = 0; c < static_cast<int>(voices_.size()); ++c) {
     Voice& v = voices_[c];
     if (!v.source) continue;

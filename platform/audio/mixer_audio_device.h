@@ -1,7 +1,8 @@
 #pragma once
-// The audio device of a window build: SDL_mixer at 44100 Hz stereo. Every clip, music included, is
-// decoded whole into a chunk and played on a mixer channel, one source on one channel at a time,
-// so pausing, resuming, looping and time() behave alike for a button click and a music track.
+// The audio device of a window build: SDL_mixer at 44100 Hz stereo. A clip is decoded whole into a
+// chunk and played on a mixer channel, one source on one channel at a time; a streamed clip (a music
+// track) plays on the mixer's one music stream, decoded as it goes. Pausing, resuming, looping and
+// time() behave alike for both.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ class MixerAudioDevice : public AudioDevice, public EngineSystem {
 
   // Decodes the whole file (WAV or Ogg Vorbis); the length is that of the decoded sound.
   std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
+  // The source whose streamed clip holds the music stream (playing, paused or just ended), or null.
+  // A streamed clip started by another source takes the stream over: the first one stops.
+  const AudioSource* streamingSource() const { return stream_.source; }
 
   void Play(AudioSource& s) override;
   void Pause(AudioSource& s) override;
@@ -53,6 +57,11 @@ class MixerAudioDevice : public AudioDevice, public EngineSystem {
   bool Decode(AudioClip& clip);
   int ChannelOf(const AudioSource& s) const;  // the channel s is playing or paused on, or -1
   int FreeChannel();
+  void PlayChunk(AudioSource& s);
+  void PlayStream(AudioSource& s);
+  bool Streams(const AudioSource& s) const { return stream_.source == &s; }
+  void StopStream();
+  void StopChannel(AudioSource& s);
   double now() const;
 
   struct Voice {
@@ -62,8 +71,17 @@ class MixerAudioDevice : public AudioDevice, public EngineSystem {
     int volume = -1;
     bool heldByPause = false;
   };
+  struct Stream {
+    const AudioSource* source = nullptr;
+    std::shared_ptr<AudioClip> clip;
+    std::shared_ptr<void> music;  // the opened file, read by the mixer as it plays
+    Playhead head;
+    int volume = -1;
+    bool heldByPause = false;
+  };
   Engine& engine_;
   std::vector<Voice> voices_;  // by mixer channel
+  Stream stream_;
   int frequency_;
   int outputChannels_;
   int bytesPerFrame_;

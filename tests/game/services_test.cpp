@@ -317,6 +317,11 @@ TEST_F(Music, PlacingTheShippedPlaylistDrawsNothingFromTheGamesRandomSource) {
   EXPECT_EQ(MusicManager::instance->musics.size(), 3u);
   EXPECT_EQ(g.e.random().generator(), before);
   EXPECT_EQ(Starts().size(), 1u);
+  // The tracks are played from their files as they go: none is decoded before the first frame.
+  for (const auto& track : MusicManager::instance->musics) {
+    EXPECT_TRUE(track->streamed) << track->name;
+    EXPECT_GT(track->length, 30) << track->name;
+  }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(SupportRulesTest, MessagesAndAnswersWithinBounds) {
            [](SupportAnswer& x) { x.coins = -1; }, [](SupportAnswer& x) { x.coins = kMaxAnswerCoins + 1; },
            [](SupportAnswer& x) { x.level = -3; }, [](SupportAnswer& x) { x.level = kMaxAnswerLevel + 1; },
            [](SupportAnswer& x) { x.deviceId = "nobody"; }, [](SupportAnswer& x) { x.sender = ""; },
-           [](SupportAnswer& x) { x.text = "\xFF"; },
+           [](SupportAnswer& x) { x.text = std::string(1, '\xFF'); },
            [](SupportAnswer& x) { x.text = "", x.coins = 0; }}) {
     SupportAnswer b = a;
     change(b);

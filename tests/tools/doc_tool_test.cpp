@@ -51,7 +51,7 @@ class DocTool : public ::testing::Test {
   ToolRun Doc(const std::vector<std::string>& args, const std::string& input = "") {
     WriteFile(Path("stdin"), input);
     std::string command = Quote(TESSELANE_DOC_BIN);
-    for (const auto& arg : args) command += " " + Quote(arg);
+    for (const auto& arg : args) command.append(" ").append(Quote(arg));
     command += " <" + Quote(Path("stdin").string()) + " >" + Quote(Path("stdout").string()) + " 2>" +
                Quote(Path("stderr").string());
     const int raw = std::system(command.c_str());

@@ -98,10 +98,11 @@ void AddRectangles(const Canvas& c, std::vector<Candidate>& out) {
       if (w >= 3 && h >= 3 && w <= 6 && h <= 6) {
         for (int layers = 2; layers <= 6; ++layers) {
           std::vector<Stack> floors = Repeat(S::kSame, layers - 1);
-          Emit(out, "tower", "tower", ground, {"s" + std::to_string(layers - 1), floors});
+          const std::string same = std::string("s").append(std::to_string(layers - 1));
+          Emit(out, "tower", "tower", ground, {same, floors});
           floors.push_back(S::kPyramid);
           floors.push_back(S::kPyramid);
-          Emit(out, "tower", "tower", ground, {"s" + std::to_string(layers - 1) + "p2", floors});
+          Emit(out, "tower", "tower", ground, {same + "p2", floors});
         }
       }
     }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -35,11 +36,17 @@ class MixerDevice : public ::testing::Test {
     device = MixerAudioDevice::Open(engine, &error);
     ASSERT_TRUE(device) << error;
   }
-  AudioSource* Source(const std::string& object, const std::string& clip) {
+  // streamed: the clip is read from its headers only and played from the file as it goes.
+  AudioSource* Source(const std::string& object, const std::string& clip, bool streamed = false) {
     auto* s = engine.CreateObject(object)->AddComponent<AudioSource>();
-    s->clip = device->LoadClip(clip);
+    s->clip = streamed ? ReadClip(clip) : device->LoadClip(clip);
     EXPECT_TRUE(s->clip) << clip;
+    if (s->clip) s->clip->streamed = streamed;
     return s;
+  }
+  // The volume the mixer gives what s plays.
+  static int HeardVolume(const AudioSource& s) {
+    return s.clip->streamed ? Mix_VolumeMusic(-1) : Mix_Volume(s.channel, -1);
   }
 
   Engine engine;
@@ -83,41 +90,115 @@ TEST_F(MixerDevice, PlaysUntilTheClipEnds) {
   EXPECT_FLOAT_EQ(s->time(), 0);
 }
 
-TEST_F(MixerDevice, PauseHoldsTimeAndUnPauseGoesOn) {
-  auto* s = Source("Music", "music/lantern_river.ogg");
+TEST_F(MixerDevice, PlaysUntilTheStreamedClipEnds) {
+  auto* s = Source("board", "sounds/btn.wav", true);
   s->Play();
-  std::this_thread::sleep_for(100ms);
-  s->Pause();
-  EXPECT_FALSE(s->isPlaying());
-  const float held = s->time();
-  EXPECT_GT(held, 0.05f);
-  std::this_thread::sleep_for(100ms);
-  EXPECT_FLOAT_EQ(s->time(), held);
-  s->UnPause();
   EXPECT_TRUE(s->isPlaying());
-  EXPECT_TRUE(Within(3000ms, [&] { return s->time() > held + 0.05f; }));
-  s->Stop();
-  EXPECT_FALSE(s->isPlaying());
+  EXPECT_TRUE(Within(3000ms, [&] { return !s->isPlaying(); }));
   EXPECT_FLOAT_EQ(s->time(), 0);
-  s->UnPause();
+  engine.Frame(0.016);
+  EXPECT_EQ(device->streamingSource(), nullptr);  // the ended track's file is let go
+}
+
+// A track streamed from its file starts with nothing decoded, and lasts as long as its headers say: the
+// music player waits on that length.
+TEST_F(MixerDevice, AStreamedTrackStartsUndecodedAndRunsTheLengthItsHeadersGive) {
+  for (const char* path : {"music/morning_tea.ogg", "music/bamboo_garden.ogg", "sounds/win.wav"}) {
+    SCOPED_TRACE(path);
+    auto* s = Source("Music", path, true);
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_FALSE(s->clip->data);
+    EXPECT_EQ(device->streamingSource(), s);
+    EXPECT_NEAR(s->clip->length, Mix_MusicDuration(nullptr), 0.01);
+    EXPECT_TRUE(Within(3000ms, [&] { return s->time() > 0.02f; }));
+    s->Stop();
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(device->streamingSource(), nullptr);
+  }
+}
+
+// The mixer has one music stream: a second track takes it over (and plays, though the first one was
+// paused, as the music player's next track after a mute), and a source that goes on to a decoded clip
+// gives it up.
+TEST_F(MixerDevice, OneStreamAtATime) {
+  auto* first = Source("Music", "music/morning_tea.ogg", true);
+  auto* second = Source("Other", "music/lantern_river.ogg", true);
+  first->Play();
+  first->Pause();
+  second->Play();
+  EXPECT_FALSE(first->isPlaying());
+  EXPECT_FLOAT_EQ(first->time(), 0);
+  EXPECT_TRUE(second->isPlaying());
+  first->Pause();
+  first->UnPause();
+  first->Stop();
+  EXPECT_TRUE(second->isPlaying());
+  second->clip = device->LoadClip("sounds/win.wav");
+  second->Play();
+  EXPECT_TRUE(second->isPlaying());
+  EXPECT_GE(second->channel, 0);
+  EXPECT_EQ(device->streamingSource(), nullptr);
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(MixerDevice, AStreamedClipWhoseFileWentAwayPlaysNothing) {
+  test::ScratchFolder dir;
+  const std::string path = dir.Write("gone.ogg", test::FileBytes(AudioAssetPath("music/morning_tea.ogg")));
+  auto* s = Source("Music", path, true);
+  std::filesystem::remove(path);
+  s->Play();
   EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(device->streamingSource(), nullptr);
+}
+
+TEST_F(MixerDevice, PauseHoldsTimeAndUnPauseGoesOn) {
+  for (bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "streamed" : "decoded");
+    auto* s = Source("Music", "music/lantern_river.ogg", streamed);
+    s->Play();
+    std::this_thread::sleep_for(100ms);
+    s->Pause();
+    EXPECT_FALSE(s->isPlaying());
+    const float held = s->time();
+    EXPECT_GT(held, 0.05f);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FLOAT_EQ(s->time(), held);
+    s->UnPause();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_TRUE(Within(3000ms, [&] { return s->time() > held + 0.05f; }));
+    s->Stop();
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FLOAT_EQ(s->time(), 0);
+    s->UnPause();
+    EXPECT_FALSE(s->isPlaying());
+  }
 }
 
 TEST_F(MixerDevice, AGamePauseHoldsWhatPlaysAndLeavesTheGamesOwnPause) {
-  auto* music = Source("Music", "music/lantern_river.ogg");
-  auto* effect = Source("Effect", "sounds/win.wav");
-  music->Play();
-  effect->Play();
-  effect->Pause();
-  engine.SetPaused(PauseReason::WindowFocus, true);
-  EXPECT_FALSE(music->isPlaying());
-  const float held = music->time();
-  std::this_thread::sleep_for(100ms);
-  EXPECT_FLOAT_EQ(music->time(), held);
-  engine.SetPaused(PauseReason::WindowFocus, false);
-  EXPECT_TRUE(music->isPlaying());
-  EXPECT_FALSE(effect->isPlaying());
-  EXPECT_TRUE(Within(3000ms, [&] { return music->time() > held + 0.05f; }));
+  for (bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "streamed" : "decoded");
+    auto* music = Source("Music", "music/lantern_river.ogg", streamed);
+    auto* effect = Source("Effect", "sounds/win.wav");
+    music->Play();
+    effect->Play();
+    effect->Pause();
+    engine.SetPaused(PauseReason::WindowFocus, true);
+    EXPECT_FALSE(music->isPlaying());
+    const float held = music->time();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FLOAT_EQ(music->time(), held);
+    engine.SetPaused(PauseReason::WindowFocus, false);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_TRUE(Within(3000ms, [&] { return music->time() > held + 0.05f; }));
+    // Paused by the game itself: a pause of the window leaves it paused.
+    music->Pause();
+    engine.SetPaused(PauseReason::WindowFocus, true);
+    engine.SetPaused(PauseReason::WindowFocus, false);
+    EXPECT_FALSE(music->isPlaying());
+    music->Stop();
+  }
 }
 
 TEST_F(MixerDevice, LoopsAndReplaysOnItsOwnChannel) {
@@ -157,15 +238,19 @@ TEST_F(MixerDevice, DecodesAClipReadElsewhere) {
 }
 
 TEST_F(MixerDevice, VolumeChangesReachThePlayingChannel) {
-  auto* s = Source("Music", "music/bamboo_garden.ogg");
-  s->Play();
-  s->mute = true;
-  engine.Frame(0.016);
-  EXPECT_EQ(Mix_Volume(s->channel, -1), 0);
-  s->mute = false;
-  s->volume = 0.5f;
-  engine.Frame(0.016);
-  EXPECT_EQ(Mix_Volume(s->channel, -1), MIX_MAX_VOLUME / 2);
+  for (bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "streamed" : "decoded");
+    auto* s = Source("Music", "music/bamboo_garden.ogg", streamed);
+    s->Play();
+    s->mute = true;
+    engine.Frame(0.016);
+    EXPECT_EQ(HeardVolume(*s), 0);
+    s->mute = false;
+    s->volume = 0.5f;
+    engine.Frame(0.016);
+    EXPECT_EQ(HeardVolume(*s), MIX_MAX_VOLUME / 2);
+    s->Stop();
+  }
 }
 
 TEST_F(MixerDevice, IsOnePerProcess) {
@@ -177,11 +262,16 @@ TEST_F(MixerDevice, IsOnePerProcess) {
 
 TEST_F(MixerDevice, ClipsAndSourcesMayOutliveIt) {
   auto* s = Source("board", "sounds/win.wav");
+  auto* music = Source("Music", "music/morning_tea.ogg", true);
   auto clip = s->clip;
   s->Play();
+  music->Play();
   device.reset();
   EXPECT_EQ(engine.service<AudioDevice>(), nullptr);
   EXPECT_FALSE(s->isPlaying());
+  EXPECT_FALSE(music->isPlaying());
+  music->Play();
+  EXPECT_FALSE(music->isPlaying());
   clip.reset();
   s->clip.reset();  // the chunk is freed after the mixer closed
 }
