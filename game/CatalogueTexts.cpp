@@ -62,6 +62,11 @@ void AssignFields(const TextFields& fields, const std::function<const std::strin
   for (const auto& [key, field] : fields) *field = text(key);
 }
 
+void NameElementsByKey(const std::map<std::string, eng::Text*>& elements) {
+  for (const auto& [key, t] : elements)
+    if (t) t->gameObject()->name = key;
+}
+
 std::vector<eng::Text*> WriteElementTexts(const LanguageTable& t, const std::map<std::string, eng::Text*>& elements) {
   std::vector<eng::Text*> written;
   for (const auto& [key, element] : elements) {

@@ -43,6 +43,9 @@ class CatalogueTexts {
 using TextFields = std::vector<std::pair<const char*, std::string*>>;
 void AssignFields(const TextFields& fields, const std::function<const std::string&(const std::string&)>& text);
 
+// Names every element after its key, so that a text is found by the key it is translated under,
+// in any language (a button's label is then its key, the button keeps its own name).
+void NameElementsByKey(const std::map<std::string, eng::Text*>& elements);
 // Writes the table's text into every element it has one for; returns the elements written.
 std::vector<eng::Text*> WriteElementTexts(const LanguageTable& t, const std::map<std::string, eng::Text*>& elements);
 // Applies a screen's changes to the objects `find` gives by name (absent ones are skipped).

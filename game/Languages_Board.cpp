@@ -11,6 +11,7 @@ TextFields Languages_Board::Fields() {
 }
 
 void Languages_Board::Awake() {
+  NameElementsByKey(elements);
   language = ResolveLanguage(engine());
   texts_.Load(engine(), language);
   loaded_ = true;

@@ -43,6 +43,7 @@ std::string Languages_Menu::NativeName(const std::string& l) {
 }
 
 void Languages_Menu::Awake() {
+  NameElementsByKey(elements);
   language = ResolveLanguage(engine());
   texts_.Load(engine(), language);
   loaded_ = true;

@@ -30,15 +30,20 @@ struct EditorUi {
     style.size = std::max(styles().smallest, static_cast<int>(style.size * scale));
     return style;
   }
+  // The English text of the language files, else the one written here.
+  std::string English(const std::string& key, const std::string& fallback) {
+    const std::string& text = lang.EnglishText(key);
+    return text.empty() ? fallback : text;
+  }
   Text* Key(const std::string& key, GameObject* parent, const std::string& english, Vec2 pos, Vec2 size, TextStyle style,
             Anchor a = Anchor::Center()) {
-    Text* t = ui().Label(key, parent, english, pos, size, style, a);
+    Text* t = ui().Label(key, parent, English(key, english), pos, size, style, a);
     lang.elements[key] = t;
     return t;
   }
   Button* KeyedButton(GameObject* parent, const std::string& name, const std::string& key, const std::string& english,
                       Vec2 pos, Vec2 size, Color color, std::function<void()> onClick, TextStyle style) {
-    Button* b = kit.TextButton(parent, name, english, pos, size, std::move(onClick), color, style);
+    Button* b = kit.TextButton(parent, name, English(key, english), pos, size, std::move(onClick), color, style);
     lang.elements[key] = PanelKit::LabelOf(b);
     return b;
   }
@@ -76,7 +81,7 @@ void BuildBars(EditorUi& ui, GameObject* canvas) {
   TextStyle left = ui.Sized({15, palette::kGold, FontStyle::Bold, TextAnchor::MiddleLeft}, k);
   ed.tiles_count = ui.ui().Label("tiles_count", canvas, "0 tile", {14 * k, 46 * k}, {150 * k, 26 * k}, count,
                                  Anchor::BottomLeft());
-  ed.tile_left_count = ui.ui().Label("tile_left_count", canvas, "", {14 * k, 20 * k}, {170 * k, 22 * k}, left,
+  ed.tile_left_count = ui.ui().Label("tile_left_count", canvas, "", {14 * k, 20 * k}, {192 * k, 22 * k}, left,
                                      Anchor::BottomLeft());
   ed.tile_left_count->gameObject()->SetActive(false);
   Button* del = ui.KeyedButton(canvas, "Delete_tile", "delete_", "Delete this tile", {}, {138 * k, 46 * k},
@@ -110,8 +115,9 @@ void BuildTutorial(EditorUi& ui, GameObject* canvas) {
   ed.Check->SetActive(false);
 
   // The error box is placed near the touch by the editor.
-  Image* error = ui.kit.RoundedBox(canvas, "ErrorMsg", {0, 40}, {214 * k, 40 * k}, {0.78f, 0.22f, 0.2f, 0.95f});
-  ui.ui().Label("ErrorMsgText", error->gameObject(), "", {0, 1}, {202 * k, 34 * k},
+  // Two lines high: most languages need them for the longer errors.
+  Image* error = ui.kit.RoundedBox(canvas, "ErrorMsg", {0, 40}, {214 * k, 56 * k}, {0.78f, 0.22f, 0.2f, 0.95f});
+  ui.ui().Label("ErrorMsgText", error->gameObject(), "", {0, 1}, {202 * k, 50 * k},
                 ui.Sized({15, palette::kCream, FontStyle::Bold}, k));
   TapsGoThrough(error->gameObject());
   ed.ErrorMsg = error->gameObject();

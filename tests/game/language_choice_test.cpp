@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 #include "game/Languages_Board.h"
 #include "game/Languages_Menu.h"
@@ -226,6 +227,27 @@ TEST_F(Chooser, TheWelcomeMessageIsNeverShaped) {
   lang->ChooseLanguage("Spanish");
   EXPECT_EQ(lang->Welcome("Tesselane"),
             "¡Bienvenido a Tesselane! Hemos añadido 2000 monedas a tu cuenta. ¡Que lo disfrutes!");
+}
+
+// The runner finds a text by its key (`ui level`), shown or not, in any language.
+void ExpectNamedAfterKeys(const eng::Engine& e, const std::map<std::string, eng::Text*>& elements) {
+  for (const auto& [key, t] : elements) {
+    ASSERT_NE(t, nullptr) << key;
+    EXPECT_EQ(e.FindAny(key), t->gameObject()) << key;
+  }
+}
+
+TEST(LanguageChoice, EveryTextElementIsNamedAfterItsKey) {
+  for (const char* language : {"English", "Arabic"}) {
+    SCOPED_TRACE(language);
+    MenuFixture f;
+    f.LaterStart();
+    f.g.prefs->SetString("language", language);
+    ExpectNamedAfterKeys(f.g.e, f.Open()->lang->elements);
+    GameFixture& g = f.g;
+    g.AddLevel(700, MakeBoard(6, 4, {{{0, 0}, {2, 0}}}));
+    ExpectNamedAfterKeys(g.e, g.PlayLevel(12, 700)->lang->elements);
+  }
 }
 
 }  // namespace
