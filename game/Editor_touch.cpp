@@ -21,6 +21,9 @@ constexpr Color kCannotLie{1, 0.5f, 0.5f, 0.5f};
 constexpr double kLongPress = 0.5;
 constexpr double kUnselectDelay = 0.5;
 constexpr double kErrorSeconds = 1.5;
+// A tile following the finger is drawn above every floor, so its colour shows even over its
+// neighbours; the camera looks straight down, so the height does not move it on the screen.
+constexpr float kDragLift = 20;
 }  // namespace
 
 void Editor::Update() {
@@ -186,7 +189,7 @@ void Editor::DragSelected(const Touch&, Hover hover) {
   bool longPress = engine().time().time() - touch_start > kLongPress;
   if (!longPress && !(MousePointer() && heldFromStart_)) return;
   LiftSelected(hover);
-  selected_tile->tile->transform().setPosition(hover.P);
+  selected_tile->tile->transform().setPosition(hover.P + Vec3{0, kDragLift, 0});
   selected_tile->SetColor(LayPossibleHereOnThisFloor(grid_, hover.l, hover.x, hover.y) ? kSelected : kCannotLie);
   if (!hover.inBounds) ShowError(lang ? lang->out_of_border_str : "Out of borders");
 }

@@ -91,12 +91,14 @@ void BuildBars(EditorUi& ui, GameObject* canvas) {
   ed.DeleteBtn->SetActive(false);
 }
 
-void BuildTutorial(EditorUi& ui, GameObject* canvas) {
+void BuildTutorial(EditorUi& ui, GameObject* canvas, bool portrait) {
   Editor& ed = ui.ed;
   float k = ui.k;
-  // Over the top rows of the grid; the taps meant for them go through.
-  Vec2 panel{272 * k, 98 * k};
-  ed.Tuto = ui.kit.CardBox(canvas, "Tuto", {0, -62 * k}, panel, Anchor::Top());
+  // Portrait: over the top rows of the grid, the taps meant for them going through. Landscape: in
+  // the room left of the grid, under the pause button, so the whole grid stays in sight.
+  Vec2 panel = portrait ? Vec2{272, 98} : Vec2{246, 228};
+  ed.Tuto = portrait ? ui.kit.CardBox(canvas, "Tuto", {0, -62}, panel, Anchor::Top())
+                     : ui.kit.CardBox(canvas, "Tuto", {12, -96}, panel, Anchor::TopLeft());
   ed.Tuto->GetComponent<Image>()->color.a = 0.93f;
   Vec2 text = panel - Vec2{2 * kCardInset + 4, 2 * kCardInset + 2};
   const char* steps[] = {"Double-tap anywhere to create a tile.", "Press a tile and drag it to move it.",
@@ -182,7 +184,7 @@ void BuildEditorPanels(UiKit& kit, GameObject* canvas, Editor& ed, bool portrait
   PanelKit panels(kit, portrait);
   EditorUi ui{panels, ed, *ed.lang, portrait ? 1.0f : 1.35f};
   BuildBars(ui, canvas);
-  BuildTutorial(ui, canvas);
+  BuildTutorial(ui, canvas, portrait);
   BuildPopup(ui, canvas);
 }
 

@@ -50,7 +50,7 @@ void GridLines(Engine& e, GameObject* floor, int columns, int rows, float w, flo
     mesh->material->color = {1, 1, 1, alpha};
   };
   const float left = -w, right = w * (columns - 1), bottom = -l, top = l * (rows - 1);
-  const float thin = 0.16f, frame = 0.5f;
+  const float thin = 0.26f, frame = 0.5f;  // a thin line stays a pixel wide on the smaller landscape view
   for (int i = 0; i <= columns; ++i) {
     bool edge = i == 0 || i == columns, tile = i % 2 == 0;
     line("gridColumn", {left + w * i, 0, (bottom + top) / 2}, {edge ? frame : thin, top - bottom},

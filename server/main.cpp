@@ -16,6 +16,19 @@ std::string DefaultDataDir() {
   return root ? root->string() : std::string("tesselane-server-data");
 }
 
+// The public address must be one a player's game can request pictures from: http or https, a host,
+// and nothing that would need escaping inside an address.
+std::string CheckPublicUrl(const std::string& url) {
+  std::string rest;
+  for (const char* scheme : {"http://", "https://"})
+    if (url.rfind(scheme, 0) == 0) rest = url.substr(std::string(scheme).size());
+  if (rest.empty() || rest[0] == '/') return "an address such as https://boards.example.org is needed";
+  for (unsigned char c : url)
+    if (c <= 32 || c >= 127 || c == '"' || c == '<' || c == '>' || c == '\\' || c == '?' || c == '#')
+      return "the address holds a character that would need escaping";
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +51,8 @@ int main(int argc, char** argv) {
   cli.add_option("--listen", serve.listen, "Address and port to listen on (HOST:PORT, [IPv6]:PORT; port 0: any free one)")
       ->capture_default_str();
   cli.add_option("--public-url", serve.publicUrl,
-                 "Address players reach the service at, written into picture addresses (default: the one listened on)");
+                 "Address players reach the service at, written into picture addresses (default: the one listened on)")
+      ->check(CheckPublicUrl);
   cli.add_option("--cert", serve.certFile, "TLS certificate chain (PEM); with --key, the service speaks HTTPS")
       ->check(CLI::ExistingFile);
   cli.add_option("--key", serve.keyFile, "TLS private key (PEM)")->check(CLI::ExistingFile);

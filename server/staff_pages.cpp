@@ -198,7 +198,7 @@ code{font:13px/1.3 ui-monospace,"DejaVu Sans Mono",monospace;word-break:break-al
 .hint code{word-break:normal;white-space:nowrap}
 a{color:var(--accent)}
 table{width:100%;border-collapse:collapse;background:var(--card);border:1px solid var(--line);border-radius:8px;overflow:hidden}
-th,td{padding:.55em .8em;border-bottom:1px solid var(--line);text-align:left;vertical-align:top}
+th,td{padding:.55em .8em;border-bottom:1px solid var(--line);text-align:start;vertical-align:top}
 th{background:#eef1f6;font-size:.85em;color:var(--muted);font-weight:600}
 td.num{text-align:right;font-variant-numeric:tabular-nums}
 tr.unanswered td.num{font-weight:700;color:var(--warn)}
@@ -212,6 +212,7 @@ tr.unanswered td.num{font-weight:700;color:var(--warn)}
 .hint{font-size:.85em}
 .chips{margin-top:.4em;display:flex;flex-wrap:wrap;gap:.3em}
 .chip{font-size:.8em;padding:.1em .6em;border-radius:1em;background:#fff;border:1px solid #9ccbb9;color:#185646}
+td>.chip+.chip{margin-left:.3em}
 form.answer,form.sign-in{background:var(--card);border:1px solid var(--line);border-radius:10px;padding:1em 1.2em}
 form.sign-in{max-width:24em;margin:3em auto}
 form.sign-in h1{margin-top:0}

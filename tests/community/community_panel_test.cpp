@@ -1,6 +1,7 @@
 // The menu's community panel against the real service: the list's geometry, the thumbnails the
 // loader asks for at a scroll position, the player's ratings, one fetch per menu visit, a second
-// choice while a list loads, a board's download into the game screen, and a failed download.
+// choice while a list loads, a late picture of an earlier list, a board's download into the game
+// screen, and a failed download.
 #include <gtest/gtest.h>
 
 #include "community_fixture.h"
@@ -75,6 +76,29 @@ TEST_F(CommunityPanel, TwelveBoardsListWithTheirPicturesAsTheyComeIntoView) {
       EXPECT_EQ(m->ListOfThumbnails[i].empty(), i <= s.lastAskedFor) << "scroll " << s.scroll << ", entry " << i;
       EXPECT_EQ(ThumbnailShown(m->community_entries[i]), i <= s.lastAskedFor) << "scroll " << s.scroll << ", entry " << i;
     }
+  }
+}
+
+// A picture asked for by the loader of one list and arriving after the next list was chosen goes
+// nowhere: the new list shows only the pictures its own loader asks for.
+TEST_F(CommunityPanel, APictureOfAnEarlierListIsDroppedWhenItArrivesLate) {
+  Boards(*server, 12);
+  MenuManager* m = c.OpenMenu();
+  c.OpenCommunity();
+  ASSERT_EQ(m->community_entries.size(), 12u);
+  // Scrolled, the loader asks for picture 3; the other category is chosen before the answer is in.
+  m->ListOfBoards->rectTransform()->anchoredPosition = {0, 400};
+  for (int frame = 0; frame < 60 && !m->ListOfThumbnails[3].empty(); ++frame) c.f.Frames(1);
+  ASSERT_TRUE(m->ListOfThumbnails[3].empty());
+  m->ChoseCommunityCat("latest");
+  ASSERT_TRUE(c.WaitWeb());
+  c.f.Wait(0.4);
+  ASSERT_TRUE(c.WaitWeb());
+  ASSERT_EQ(m->community_entries.size(), 12u);
+  EXPECT_EQ(m->ListOfBoards->rectTransform()->anchoredPosition, (eng::Vec2{0, 0}));
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(ThumbnailShown(m->community_entries[i]), i <= 2) << "entry " << i;
+    EXPECT_EQ(m->ListOfThumbnails[i].empty(), i <= 2) << "entry " << i;
   }
 }
 

@@ -29,6 +29,7 @@ struct EditorTouch : ::testing::Test {
       eng::Vec3 at = ed->tiles_array(fl, x, y)->tile->transform().position(), want = ed->Placement(fl, x, y);
       EXPECT_NEAR(at.x, want.x, 1e-4);
       EXPECT_NEAR(at.z, want.z, 1e-4);
+      EXPECT_NEAR(at.y, want.y, 1e-4) << "down at its floor's height";
     }
   }
 };
@@ -179,6 +180,8 @@ TEST_F(EditorTouch, ADragOverABadPlaceShowsRedAndTheReleaseSendsTheTileBack) {
   }
   EXPECT_EQ(ed->selected_tile->color(), (eng::Color{1, 0.5f, 0.5f, 0.5f}));
   EXPECT_NEAR(ed->selected_tile->tile->transform().position().x, ed->Placement(0, 11, 5).x, 1e-4) << "it follows the finger";
+  // Its place is lower than its neighbour's, yet it is drawn over it, so its colour shows.
+  EXPECT_GT(ed->selected_tile->tile->transform().position().y, ed->tiles_array(0, 10, 4)->tile->transform().position().y);
   f.g.e.input().FeedUp(0, to);
   f.Frames(1);
   EXPECT_EQ(f.Tiles(), (Origins{{0, 4, 4}, {0, 10, 4}}));
@@ -238,6 +241,28 @@ TEST_F(EditorTouch, AMouseDragsThePressedTileAtOnce) {
   f.g.e.input().SetMousePointer(true);
   EXPECT_TRUE(followsAfter(8, 0.1));
   EXPECT_EQ(f.Tiles(), (Origins{{0, 12, 4}}));
+}
+
+TEST_F(EditorTouch, AMouseDoubleClickMayBeSlowerThanADoubleTap) {
+  struct Case {
+    std::string what;
+    bool mouse;
+    double gap;
+    int tiles;
+  };
+  const Case cases[] = {
+      {"a finger, 0.25 s apart: two taps", false, 0.25, 0},
+      {"a mouse, 0.25 s apart: a double click", true, 0.25, 1},
+      {"a mouse, 0.4 s apart: two clicks", true, 0.4, 0},
+  };
+  for (const auto& c : cases) {
+    ed = f.OpenWithoutTutorial();
+    f.g.e.input().SetMousePointer(c.mouse);
+    f.Tap(0, 6, 6);
+    f.Wait(c.gap - 1.0 / 60);  // the tap itself takes a frame
+    f.Tap(0, 6, 6);
+    EXPECT_EQ(ed->_Total, c.tiles) << c.what;
+  }
 }
 
 TEST_F(EditorTouch, KeysDeleteAndPause) {

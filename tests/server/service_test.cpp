@@ -268,6 +268,42 @@ TEST(ServiceStartTest, AFreshDatabaseGetsTheSeedBoardsOnce) {
   EXPECT_EQ(again->Get("/mahjong/getcommunityboards.php?cat=latest").json()["data"].size(), 3u);
 }
 
+// Behind a proxy or a load balancer the picture addresses carry the address players reach, not the one
+// the process listens on.
+TEST(ServiceStartTest, PictureAddressesUseThePublicAddress) {
+  auto s = ServerUnderTest::Start({"--seed", kSeedThree, "--public-url", "https://boards.example.org/"});
+  ASSERT_TRUE(s);
+  const std::string prefix = "https://boards.example.org/mahjong/thumbnail/";
+  auto saved = s->Get(SavePath(GameText(TowerBoard()))).json();
+  const std::string url = saved.value("url", "");
+  EXPECT_EQ(url, prefix + std::to_string(saved.value("id", 0)) + ".png");
+  for (const auto& entry : s->Get("/mahjong/getcommunityboards.php?cat=latest").json()["data"]) {
+    const std::string thumbnail = entry["thumbnail"];
+    EXPECT_EQ(thumbnail.rfind(prefix, 0), 0u) << thumbnail;
+    // The picture itself is still served by this process under that path.
+    EXPECT_EQ(s->Get(thumbnail.substr(prefix.size() - std::string("/mahjong/thumbnail/").size())).contentType,
+              "image/png");
+  }
+  for (const char* bad : {"boards.example.org", "ftp://boards.example.org", "https://boards example.org", "https://"})
+    EXPECT_NE(RunServerCommand({"--public-url", bad, "--listen", "127.0.0.1:0", "--seed", "none"}), 0) << bad;
+}
+
+// `migrate` builds the schema of a new database and is harmless on one that has it; the service then
+// starts on that database and seeds it as a new one.
+TEST(ServiceStartTest, MigrateBuildsTheSchemaOnceAndTheServiceStartsOnIt) {
+  TempFolder dir;
+  const std::string data = dir.path().string();
+  std::string first, second;
+  ASSERT_EQ(RunServerCommand({"migrate", "--data-dir", data}, &first), 0);
+  EXPECT_NE(first.find("(was 0)"), std::string::npos) << first;
+  ASSERT_EQ(RunServerCommand({"migrate", "--data-dir", data}, &second), 0);
+  EXPECT_EQ(second.find("was"), std::string::npos) << second;
+  EXPECT_EQ(first.substr(0, first.find(" (")), second.substr(0, second.find('\n')));
+  auto s = ServerUnderTest::Start({"--seed", kSeedThree}, data);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Get("/mahjong/getcommunityboards.php?cat=latest").json()["data"].size(), 3u);
+}
+
 TEST(ServiceStartTest, StopsCleanlyOnSigtermAndLogsWithoutMessageTexts) {
   auto s = ServerUnderTest::Start({"--seed", "none", "--keep-alive", "1"});
   ASSERT_TRUE(s);

@@ -2,10 +2,10 @@
 """The staff console in a real browser: headless Chromium driven through WebDriver (chromedriver).
 
 Starts tesselane-server on a free loopback port with a data folder of its own, makes a staff account with the
-add-staff command, has a player's messages arrive by the request the game sends, signs in, opens the thread,
-answers with coins and checks that the game's next answer fetch carries them. On the way: a message holding a
-<script> shows as text and runs nothing, a form posted without its token is refused, and five wrong passwords
-pause sign-in.
+add-staff command, has the headless game send a player's messages from its messages panel, signs in, opens that
+thread, answers with coins and a rate button, and checks that the game's next start shows them (balance, answer,
+rate button, unread mark). On the way: a message holding a <script> shows as text and runs nothing, a form posted
+without its token is refused, and five wrong passwords pause sign-in.
 
 Exit status 0 when every check held, 1 when one failed, 77 (reported as skipped) when Chromium, chromedriver or
 selenium are not installed (tools/install-deps installs them). With --screenshots DIR it leaves a PNG of each
@@ -25,7 +25,6 @@ import urllib.request
 
 SKIPPED = 77
 PASSWORD = "correct horse battery"
-DEVICE = "k3v9x0q2mz_1712345678.125"
 # Seconds sign-in pauses after five wrong passwords: long enough that even a slow machine tries again within it.
 PAUSE = 5
 
@@ -89,8 +88,8 @@ class Server:
         self.log.close()
 
 
-class Game:
-    """The player's side of the thread, as the game speaks to the service."""
+class Player:
+    """Another player's messages, sent by the request the game sends."""
 
     def __init__(self, server, device):
         self.server, self.device = server, device
@@ -99,8 +98,42 @@ class Game:
         query = urllib.parse.urlencode({"device_id": self.device, "msg": text}, safe="_.")
         self.server.get_json("/msg/sendmessage.php?" + query)
 
-    def next_start_fetch(self):
-        return self.server.get_json("/msg/getanswer.php?device_id=" + self.device)
+
+class Game:
+    """The real game, run by its headless runner against the service, on a data folder of its own."""
+
+    def __init__(self, program, server, folder):
+        self.program, self.server, self.folder = program, server, folder
+        os.makedirs(folder, exist_ok=True)
+        self.device = None
+
+    def run(self, lines):
+        done = subprocess.run([self.program, "--headless", "--data-dir", self.folder, "--server", self.server.url,
+                               "--script", "-"], input="\n".join(lines) + "\n", text=True, capture_output=True,
+                              timeout=120)
+        check(done.returncode == 0, "the game's run failed:\n" + done.stdout + done.stderr)
+        return done.stdout
+
+    def first_start_sending(self, texts):
+        """A first start, the messages panel opened and each text typed and sent; learns the device."""
+        lines = ["pref set adwords_conversion text ok", "pref set menu_tutorial int 1", "load main_menu", "wait 7",
+                 "tap_object DisplayMsg", "wait 1"]
+        for text in texts:
+            lines += ["type InputMsg " + text, "tap_object SendMsg", "wait_web"]
+        lines += ["expect pref.awaiting_answer yes", "pref get device_id"]
+        for line in self.run(lines).splitlines():
+            if line.startswith("{") and '"device_id"' in line:
+                self.device = json.loads(line)["value"]
+        check(self.device, "the game told no device identifier")
+
+    def next_start(self, expectations):
+        """The game's next start, which fetches the answer; then the messages panel opened."""
+        self.run(["load main_menu", "wait_web", "wait 7", "expect ui.notification.active true",
+                  "tap_object DisplayMsg", "wait 1"] + ["expect " + e for e in expectations])
+
+
+def fetch_answer(server, device):
+    return server.get_json("/msg/getanswer.php?device_id=" + device)
 
 
 def start_browser(webdriver, chromium, chromedriver, profile):
@@ -174,15 +207,15 @@ def run(args, webdriver):
         made = server.command(["add-staff", "ana"], stdin=PASSWORD + "\n")
         check(made.returncode == 0, "add-staff failed: " + made.stderr)
 
-        game = Game(server, DEVICE)
-        hostile = "<script>document.title='owned';window.owned=1</script>"
-        game.send("Hello! My coins vanished after the update, can you help?")
-        game.send(hostile)
         # Other players, so the list has more than one thread; one of them in Arabic, one in Chinese.
-        Game(server, "a1b2c3d4e5_1712340000.5").send("مرحبا، لا أستطيع فتح المستوى ٣٠")
-        Game(server, "zz00yy11xx_1712300000.75").send("你好，我的金币不见了。谢谢！")
-        # The newest of the three must lead the list: ours.
-        game.send("Thanks in advance 🙂")
+        Player(server, "a1b2c3d4e5_1712340000.5").send("مرحبا، لا أستطيع فتح المستوى ٣٠")
+        Player(server, "zz00yy11xx_1712300000.75").send("你好，我的金币不见了。谢谢！")
+        time.sleep(1.1)  # the newest of the three threads must lead the list: the game's
+        game = Game(args.game, server, os.path.join(folder, "game"))
+        hostile = "<script>document.title='owned';window.owned=1</script>"
+        game.first_start_sending(["Hello! My coins vanished after the update, can you help?", hostile,
+                                  "Thanks in advance 🙂"])
+        device = game.device
 
         driver = start_browser(webdriver, args.chromium, args.chromedriver, os.path.join(folder, "profile"))
         console = Console(driver, server.url, args.screenshots)
@@ -195,7 +228,7 @@ def run(args, webdriver):
         rows = console.finds("table.threads tbody tr")
         check(len(rows) == 3, "three threads wait, the list shows %d" % len(rows))
         first = rows[0].find_elements(console.By.TAG_NAME, "td")
-        check(first[0].text == DEVICE, "the newest thread is not first: " + first[0].text)
+        check(first[0].text == device, "the newest thread is not first: " + first[0].text)
         check(first[1].text == "3", "three unanswered messages, the list says " + first[1].text)
         check("Signed in as ana" in console.text(), "the staff name is not shown")
         console.shot("staff-waiting")
@@ -216,7 +249,7 @@ def run(args, webdriver):
         console.follow(console.find("form.answer button[type=submit]"))
         check("Form refused" in console.text(), "a form without its token was taken: " + console.text())
         console.shot("staff-form-refused")
-        check("sender" not in game.next_start_fetch(), "a refused form queued an answer")
+        check("sender" not in fetch_answer(server, device), "a refused form queued an answer")
 
         console.open("/staff")
         console.follow(console.finds("table.threads tbody tr a")[0])
@@ -230,14 +263,15 @@ def run(args, webdriver):
               "the answer is not in the thread with its grants")
         console.shot("staff-answered")
 
-        answer = game.next_start_fetch()
-        check(answer.get("coins") == 500 and answer.get("rate") == 1 and
-              answer.get("msg") == "Sorry about that, here they are!", "the game's fetch got %r" % answer)
-        check("sender" not in game.next_start_fetch(), "the answer was handed out twice")
+        # The game's next start: the welcome's 2000 coins and 500 more, the answer, its rate button, the mark.
+        game.next_start(["pref.coins 2500", "file:/player_data.json:coins 2500", "pref.awaiting_answer no",
+                         "ui.ListOfMsg.4.text Sorry about that, here they are!", "ui.ListOfMsg.5.name RateBubble",
+                         "file:/messages.json:data.length 6"])
+        check("sender" not in fetch_answer(server, device), "the answer was handed out twice")
 
         console.follow(console.find("nav a[href='/staff/grants']"))
         log = console.finds("table.grants-log tbody tr")
-        check(len(log) == 1 and "ana" in log[0].text and DEVICE in log[0].text and "+500 coins" in log[0].text,
+        check(len(log) == 1 and "ana" in log[0].text and device in log[0].text and "+500 coins" in log[0].text,
               "the grant log does not show who granted what to whom")
         console.shot("staff-grants")
         console.open("/staff")
@@ -274,6 +308,7 @@ def run(args, webdriver):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--server", required=True, help="the tesselane-server program")
+    parser.add_argument("--game", required=True, help="the game program (tesselane), run headless")
     parser.add_argument("--chromium", help="the browser (default: $TESSELANE_CHROMIUM, or chromium on PATH)")
     parser.add_argument("--chromedriver", help="its WebDriver (default: $TESSELANE_CHROMEDRIVER, or chromedriver on PATH)")
     parser.add_argument("--screenshots", help="folder for a PNG of each page")
