@@ -62,21 +62,40 @@ GameObject* MenuBuild::Tile(GameObject* parent, Vec2 pos, float height, int face
   return tile;
 }
 
-bool MenuBuild::Emblem(GameObject* parent, Vec2 pos, float width, const std::string& picture) {
-  if (art.Has(picture)) {
-    // The logo picture: three tiles over the title, 560 × 220.
-    Image* logo = art.Picture("logoPicture", parent, pos, {width, width * 220 / 560}, picture, palette::kGold);
-    logo->raycastTarget = false;
-    return true;
+Text* MenuBuild::EmblemAndTitle(GameObject* parent, const std::string& titleName, Vec2 boxPos, Vec2 boxSize,
+                                float emblemWidth, int titleFont) {
+  // The emblem picture is 560 × 112: the three tiles with room for their shadows.
+  const float emblemHeight = emblemWidth * 112 / 560;
+  const float top = boxPos.y + boxSize.y / 2;
+  const Vec2 emblemAt{boxPos.x, top - emblemHeight / 2};
+  if (art.Has("emblem")) {
+    art.Picture("logoPicture", parent, emblemAt, {emblemWidth, emblemHeight}, "emblem", palette::kGold)->raycastTarget =
+        false;
+  } else {
+    // Three tiles drawn in its place, fanned like a hand.
+    const float h = emblemHeight;
+    GameObject* fan = kit.Node("logoTiles", parent, emblemAt, {h * 2.4f, h});
+    Tile(fan, {-h * 0.66f, -h * 0.04f}, h * 0.86f, 27, 13);
+    Tile(fan, {h * 0.66f, -h * 0.04f}, h * 0.86f, 32, -13);
+    Tile(fan, {0, h * 0.04f}, h * 0.9f, 31, 0);
   }
-  const float height = width * 0.4f;
-  GameObject* fan = kit.Node("logoTiles", parent, {pos.x, pos.y + height * 0.3f}, {height * 1.4f, height});
-  // Three dragons, fanned like a hand of tiles.
-  Tile(fan, {-height * 0.38f, -height * 0.04f}, height * 0.78f, 31, 14);
-  Tile(fan, {height * 0.38f, -height * 0.04f}, height * 0.78f, 33, -14);
-  Tile(fan, {0, height * 0.04f}, height * 0.82f, 32, 0);
-  return false;
+  // The letters: the heavy serif of the game's name, gold on a jade rim, as the logo drew them.
+  const Vec2 room{boxSize.x, boxSize.y - emblemHeight};
+  Text* title = kit.Label(titleName, parent, lang.title, {boxPos.x, top - emblemHeight - room.y / 2}, room,
+                          {titleFont, kTitleGold, FontStyle::Normal, TextAnchor::UpperCenter});
+  title->font = "Noto Serif Black";
+  title->lineSpacing = 0.7f;
+  auto* rim = title->gameObject()->AddComponent<Outline>();
+  rim->effectColor = kTitleRim;
+  rim->effectDistance = {1.6f, -1.6f};
+  auto* shadow = title->gameObject()->AddComponent<Shadow>();
+  shadow->effectColor = {0, 0, 0, 0.5f};
+  shadow->effectDistance = {1.5f, -3.5f};
+  return title;
 }
+
+const Color MenuBuild::kTitleGold{1, 0.84f, 0.33f, 1};
+const Color MenuBuild::kTitleRim{0.04f, 0.24f, 0.16f, 1};
 
 void MenuBuild::Shade(Text* t) {
   auto* s = t->gameObject()->AddComponent<Shadow>();

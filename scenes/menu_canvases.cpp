@@ -11,7 +11,8 @@ namespace {
 
 struct CanvasesLayout {
   Vec2 welcome, welcomeSize;
-  float logoY, logoWidth, titleY;
+  Vec2 logo, logoBox;  // in the welcome box: the emblem at its top, the title under it
+  float logoWidth;
   int titleFont;
   Vec2 play, playSize;
   int playFont, loadingFont;
@@ -19,9 +20,9 @@ struct CanvasesLayout {
   int noticeFont;
 };
 
-const CanvasesLayout kPortraitCanvases{{0, 60}, {300, 280}, 30, 270, -54, 46, {0, -140}, {214, 68}, 30, 22,
+const CanvasesLayout kPortraitCanvases{{0, 60}, {300, 280}, {0, -17}, {300, 200}, 270, 46, {0, -140}, {214, 68}, 30, 22,
                                        {272, 58}, 12};
-const CanvasesLayout kLandscapeCanvases{{0, 70}, {600, 300}, 40, 400, -60, 60, {0, -150}, {300, 84}, 40, 30,
+const CanvasesLayout kLandscapeCanvases{{0, 70}, {600, 300}, {0, -2}, {600, 240}, 340, 60, {0, -150}, {300, 84}, 40, 30,
                                         {640, 76}, 20};
 
 }  // namespace
@@ -44,13 +45,8 @@ void BuildMenuCanvases(MenuBuild& b) {
   m->canvasTutorial = tutorial;
   GameObject* welcome = kit.Node("welcomeTutorial", tutorial, l.welcome, l.welcomeSize);
   m->welcomeTutorial = welcome;
-  bool titled = b.Emblem(welcome, {0, l.logoY}, l.logoWidth, b.portrait ? "logo" : "logo_dunmere");
-  Text* title = kit.Label("titleTutorial", welcome, b.lang.title, {0, l.titleY}, {l.welcomeSize.x, l.titleFont * 1.3f},
-                          {l.titleFont, palette::kCream});
-  title->lineSpacing = 0.7f;
-  MenuBuild::Shade(title);
-  title->gameObject()->SetActive(!titled);
-  b.lang.titleTutorial = title;
+  // The emblem and the title as the intro shows them (the title takes the intro's size and spacing).
+  b.lang.titleTutorial = b.EmblemAndTitle(welcome, "titleTutorial", l.logo, l.logoBox, l.logoWidth, l.titleFont);
   GameObject* playHolder = kit.Node("playBtnTutorial", tutorial, l.play, l.playSize);
   m->playBtnTutorial = playHolder;
   Button* play = b.panels.RoundedButton(playHolder, "tutorialStartBtn", {0, 0}, {0, 0}, palette::kGold,

@@ -22,8 +22,8 @@ struct IntroLayout {
   Vec2 pill, pillSize;
   float coinX, coinSide, countX, countWidth;
   int countFont;
-  Vec2 logo, logoBox;
-  float logoWidth, titleY;
+  Vec2 logo, logoBox;  // the emblem at its top, the title under it
+  float logoWidth;
   int titleFont;
   Vec2 play, playSize;
   int playFont;
@@ -36,13 +36,13 @@ struct IntroLayout {
 };
 
 const IntroLayout kPortraitIntro{{0, 222}, {184, 36}, -70, 26, 14, 136, 19,
-                                 {0, 112}, {290, 180}, 270, -52, 46,
+                                 {0, 121}, {290, 162}, 270, 46,
                                  {0, 0}, {210, 66}, 30,
                                  {0, -88}, {228, 60}, -86, 40, 20, 176, 11, -13, 17, 14,
                                  -192, 80, 58, 11,
                                  {46, 58}};
 const IntroLayout kLandscapeIntro{{0, 216}, {270, 48}, -104, 34, 20, 196, 26,
-                                  {0, 120}, {440, 150}, 330, -40, 60,
+                                  {0, 116}, {440, 150}, 280, 60,
                                   {0, -2}, {300, 80}, 40,
                                   {0, -104}, {340, 72}, -136, 50, 26, 264, 14, -17, 24, 20,
                                   -196, 110, 72, 16,
@@ -107,13 +107,7 @@ void BuildIntro(MenuBuild& b) {
 
   // The emblem and the title; they zoom in together.
   m->mainLogo = kit.Node("mainLogo", intro, l.logo, l.logoBox);
-  bool titled = b.Emblem(m->mainLogo, {0, 0}, l.logoWidth, b.portrait ? "logo" : "logo_dunmere");
-  Text* title = kit.Label("mainTitle", m->mainLogo, b.lang.title, {0, l.titleY}, {l.logoBox.x, l.titleFont * 1.3f},
-                          {l.titleFont, palette::kCream});
-  title->lineSpacing = 0.7f;
-  MenuBuild::Shade(title);
-  title->gameObject()->SetActive(!titled);  // the logo picture writes the title itself
-  b.lang.mainTitle = title;
+  b.lang.mainTitle = b.EmblemAndTitle(m->mainLogo, "mainTitle", {0, 0}, l.logoBox, l.logoWidth, l.titleFont);
 
   // Play.
   Button* play = b.panels.RoundedButton(intro, "StartButton", l.play, l.playSize, palette::kGold, [m] { m->StartButton(); });

@@ -54,11 +54,14 @@ struct MenuBuild {
                              eng::GameObject** panelOut);
   // A dimmed full-canvas layer resting below the screen with a card in its middle; returns the card.
   eng::GameObject* RisingPanel(const std::string& name, eng::Vec2 cardSize, eng::GameObject** panelOut);
-  // The game's emblem: the logo picture (which carries the title; true) of that width, or three tiles
-  // fanned out while there is none (false: the title text must show).
-  bool Emblem(eng::GameObject* parent, eng::Vec2 pos, float width, const std::string& picture);
+  // The game's emblem (three tiles fanned out, emblemWidth wide) at the top of a box, and under it
+  // the title in the player's language: gold letters with a dark rim and a shadow, their lines
+  // hung from the top of the room the box has left.
+  eng::Text* EmblemAndTitle(eng::GameObject* parent, const std::string& titleName, eng::Vec2 boxPos, eng::Vec2 boxSize,
+                            float emblemWidth, int titleFont);
   // One mahjong tile (body and face) as UI pictures.
   eng::GameObject* Tile(eng::GameObject* parent, eng::Vec2 pos, float height, int face, float degrees = 0);
+  static const eng::Color kTitleGold, kTitleRim;
   // A soft shadow under a label on the felt.
   static void Shade(eng::Text* t);
 

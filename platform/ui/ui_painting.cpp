@@ -11,8 +11,19 @@ namespace {
 
 bool Visible(Color c) { return c.a > 0; }
 
-Color ShadowTint(const Shadow& s, Color graphic) {
-  return {s.effectColor.r, s.effectColor.g, s.effectColor.b, s.effectColor.a * graphic.a};
+Color EffectTint(Color effect, Color graphic) { return {effect.r, effect.g, effect.b, effect.a * graphic.a}; }
+
+// What lies behind an element, in drawing order: its shadow, then its outline's eight copies.
+template <typename DrawAt>
+void DrawEffects(const UiElement& e, Color graphic, DrawAt drawAt) {
+  if (e.shadow) drawAt(e.shadow->effectDistance, EffectTint(e.shadow->effectColor, graphic));
+  if (e.outline) {
+    const Vec2 d = e.outline->effectDistance;
+    const Color tint = EffectTint(e.outline->effectColor, graphic);
+    for (int y = -1; y <= 1; ++y)
+      for (int x = -1; x <= 1; ++x)
+        if (x != 0 || y != 0) drawAt(Vec2{d.x * x, d.y * y}, tint);
+  }
 }
 
 void DrawSliced(Painter& p, const std::shared_ptr<const Picture>& pic, const Sprite& sprite, const Affine2& m, Rect r,
@@ -94,20 +105,19 @@ void DrawElement(const UiTree& tree, const UiElement& e, const UiPaintContext& c
   Painter& p = *ctx.painter;
   const Graphic* g = e.graphic;
   if (auto* img = dynamic_cast<const Image*>(g)) {
-    if (e.shadow && Visible(img->color)) {
-      Affine2 shifted = e.toPainter * Affine2::Translation(e.shadow->effectDistance);
-      DrawImage(p, *img, shifted, e.local, ShadowTint(*e.shadow, img->color));
-    }
+    if (Visible(img->color))
+      DrawEffects(e, img->color, [&](Vec2 by, Color tint) {
+        DrawImage(p, *img, e.toPainter * Affine2::Translation(by), e.local, tint);
+      });
     if (Visible(img->color)) DrawImage(p, *img, e.toPainter, e.local, img->color);
   } else if (auto* txt = dynamic_cast<const Text*>(g)) {
     if (ctx.texts && !txt->text.empty() && Visible(txt->color) && e.local.width > 0 && e.local.height > 0) {
       float scale = tree.canvases()[e.canvas].frame.scale;
       RenderedText out = ctx.texts->Render(RequestFor(*txt, e.local, scale));
       if (out.picture) {
-        if (e.shadow) {
-          Affine2 shifted = e.toPainter * Affine2::Translation(e.shadow->effectDistance);
-          DrawTextPicture(p, out.picture, shifted, e.local, ShadowTint(*e.shadow, txt->color));
-        }
+        DrawEffects(e, txt->color, [&](Vec2 by, Color tint) {
+          DrawTextPicture(p, out.picture, e.toPainter * Affine2::Translation(by), e.local, tint);
+        });
         DrawTextPicture(p, out.picture, e.toPainter, e.local, txt->color);
       }
     }

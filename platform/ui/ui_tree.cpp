@@ -23,6 +23,7 @@ unsigned UiTree::KindsOf(const Component& c) {
   if (dynamic_cast<const ScrollRect*>(&c)) k |= kScroll;
   if (dynamic_cast<const RectMask*>(&c)) k |= kMask;
   if (dynamic_cast<const Shadow*>(&c)) k |= kShadow;
+  if (dynamic_cast<const Outline*>(&c)) k |= kOutline;
   if (dynamic_cast<const InputField*>(&c)) k |= kField;
   if (dynamic_cast<const Canvas*>(&c)) k |= kCanvas;
   kinds_.emplace_back(type, k);
@@ -82,6 +83,10 @@ void UiTree::Visit(GameObject* obj, const Mat4& parentToCanvas, bool isRoot, int
     if (k & kShadow) {
       auto* sh = static_cast<Shadow*>(c);
       if (sh->enabled) e.shadow = sh;
+    }
+    if (k & kOutline) {
+      auto* o = static_cast<Outline*>(c);
+      if (o->enabled) e.outline = o;
     }
     if (k & kField) e.field = static_cast<InputField*>(c);
     if ((k & kCanvas) && !isRoot && !static_cast<Canvas*>(c)->enabled) return;  // a nested canvas switched off hides what it holds

@@ -27,6 +27,7 @@ struct UiElement {
   GameObject* object = nullptr;
   Graphic* graphic = nullptr;  // its first enabled Image or Text, if any
   Shadow* shadow = nullptr;
+  Outline* outline = nullptr;
   ScrollRect* scroll = nullptr;
   InputField* field = nullptr;
   Rect local;          // its rectangle in its own space
@@ -62,7 +63,7 @@ class UiTree {
   static bool IsRootCanvas(const GameObject& o);
 
  private:
-  enum Kind : unsigned { kGraphic = 1, kScroll = 2, kMask = 4, kShadow = 8, kField = 16, kCanvas = 32 };
+  enum Kind : unsigned { kGraphic = 1, kScroll = 2, kMask = 4, kShadow = 8, kField = 16, kCanvas = 32, kOutline = 64 };
   // What a component is, worked out once per concrete type: the tree meets every component of
   // every shown object each frame, and asking dynamic_cast each time is most of the cost.
   unsigned KindsOf(const Component& c);

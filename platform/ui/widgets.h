@@ -118,6 +118,16 @@ class Shadow : public Copyable<Shadow> {
   bool enabled = true;
 };
 
+// Draws the element's picture or text eight times more behind it, moved by effectDistance across,
+// up and down and along both diagonals, in effectColor: an edge around it (a dark rim that keeps
+// light letters readable on any ground). It lies over the Shadow; its alpha follows the element's.
+class Outline : public Copyable<Outline> {
+ public:
+  Color effectColor{0, 0, 0, 0.5f};
+  Vec2 effectDistance{1, -1};
+  bool enabled = true;
+};
+
 // Measures texts; the text system provides it to the engine.
 class TextMeasurer {
  public:

@@ -1,7 +1,9 @@
 """The game logo: the title in gold Noto Serif Black letters with a jade edge,
-over a fan of three tiles taken from the classic tile pictures.
+over a fan of three tiles taken from the classic tile pictures; and the emblem,
+the fan alone, over which the menu writes the title in the player's language.
 
-280 x 110 units (shipped 560 x 220) on a transparent ground.
+The logos are 280 x 110 units (shipped 560 x 220) on a transparent ground; the
+emblem is the logo's top 280 x 56 units (shipped 560 x 112).
 """
 
 import os
@@ -11,6 +13,7 @@ from PIL import Image, ImageFilter
 from ui_canvas import OUT, Grad, UiCanvas
 
 LOGO_W, LOGO_H = 280, 110
+EMBLEM_H = 56                      # the fan's band at the top of the logo
 TILE_FACES = (27, 31, 32)          # east wind, red dragon, green dragon
 TILE_H = 46.0                      # height of one tile block, units
 
@@ -69,5 +72,10 @@ def logo(tiles_dir, title):
     return out
 
 
+def emblem(tiles_dir):
+    return _tile_fan(tiles_dir).crop((0, 0, LOGO_W * OUT, EMBLEM_H * OUT))
+
+
 def logos(tiles_dir):
-    return {'logo': logo(tiles_dir, 'Tesselane'), 'logo_dunmere': logo(tiles_dir, 'Dunmere')}
+    return {'logo': logo(tiles_dir, 'Tesselane'), 'logo_dunmere': logo(tiles_dir, 'Dunmere'),
+            'emblem': emblem(tiles_dir)}

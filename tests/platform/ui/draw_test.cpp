@@ -195,6 +195,33 @@ TEST_F(UiDrawTest, ShadowIsDrawnBehindMovedAndTurnedWithItsElementAndFadesWithIt
   ExpectNear(calls[0].quad.corner[0], Px(30 + 15, -20 - 4), "shadow's top-left");
 }
 
+TEST_F(UiDrawTest, OutlineDrawsEightCopiesAroundItsElementOverItsShadow) {
+  GameObject* title = Box(canvas, "mainTitle", {0, 0}, {40, 40});
+  title->GetComponent<Image>()->sprite = SpriteOf(8, 8);
+  title->GetComponent<Image>()->color = {1, 0.8f, 0.2f, 0.5f};
+  title->AddComponent<Shadow>()->effectDistance = {0, -10};
+  auto* outline = title->AddComponent<Outline>();
+  outline->effectColor = {0, 0.2f, 0.1f, 1};
+  outline->effectDistance = {2, -3};
+  auto calls = Draw();
+  // the shadow, the eight copies of the edge, the element
+  ASSERT_EQ(calls.size(), 10u);
+  ExpectQuad(calls[0].quad, Px(-20, 20 - 10), Px(20, -20 - 10));
+  std::vector<Vec2> offsets;
+  for (size_t i = 1; i <= 8; ++i) {
+    EXPECT_EQ(calls[i].color, (Color{0, 0.2f, 0.1f, 0.5f})) << i;
+    offsets.push_back(calls[i].quad.corner[0] - calls[9].quad.corner[0]);
+  }
+  for (Vec2 expected : {Px(-2, -3), Px(0, -3), Px(2, -3), Px(-2, 0), Px(2, 0), Px(-2, 3), Px(0, 3), Px(2, 3)}) {
+    Vec2 at = expected - Px(0, 0);
+    EXPECT_TRUE(std::any_of(offsets.begin(), offsets.end(), [&](Vec2 o) { return std::abs(o.x - at.x) < 0.01f && std::abs(o.y - at.y) < 0.01f; }))
+        << at.x << ", " << at.y;
+  }
+  EXPECT_EQ(calls[9].color, (Color{1, 0.8f, 0.2f, 0.5f}));
+  outline->enabled = false;
+  EXPECT_EQ(Draw().size(), 2u);
+}
+
 TEST_F(UiDrawTest, FocusedFieldShowsABlinkingCaretAfterTheCaretsText) {
   GameObject* box = Box(canvas, "field", {0, -200}, {200, 30});
   auto* field = box->AddComponent<InputField>();
