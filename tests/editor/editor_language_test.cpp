@@ -4,7 +4,6 @@
 
 #include "editor_fixture.h"
 #include "game/Languages_Editor.h"
-#include "platform/core/rect_transform.h"
 #include "platform/text/text_system.h"
 
 namespace {
@@ -80,15 +79,18 @@ TEST(EditorLanguage, TheScreenAndItsCountsInTheLanguage) {
   }
 }
 
-TEST(EditorLanguage, ALanguageMovesTheLabelsItsTextsNeed) {
-  EditorFixture f;
-  f.g.prefs->SetString("language", "ChineseSimplified");
-  Editor* ed = f.OpenWithoutTutorial();
-  for (const char* key : {"delete_", "save_quit"}) {
-    const eng::Vec2 at = ed->lang->elements.at(key)->gameObject()->rectTransform()->anchoredPosition;
-    EXPECT_EQ(at.x, 0) << key;
-    EXPECT_EQ(at.y, -14) << key;
+// The landscape build's larger type needs a smaller third tutorial step in French; the portrait
+// one keeps the scene's size.
+TEST(EditorLanguage, ALanguageChangesTheSizesItsTextsNeedInItsBuild) {
+  int sizes[2] = {};
+  for (bool portrait : {true, false}) {
+    EditorFixture f(portrait);
+    f.g.prefs->SetString("language", "French");
+    sizes[portrait] = f.Open()->lang->elements.at("step3")->fontSize;
   }
+  EXPECT_EQ(sizes[false], 19);
+  EditorFixture english(true);
+  EXPECT_EQ(sizes[true], english.Open()->lang->elements.at("step3")->fontSize);
 }
 
 TEST(EditorLanguage, EveryTextElementIsNamedAfterItsKey) {

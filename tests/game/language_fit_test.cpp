@@ -82,6 +82,7 @@ struct Case {
   bool portrait;
   std::string language;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << (c.portrait ? "portrait " : "landscape ") << c.language; }
 std::vector<Case> Cases() {
   std::vector<Case> out;
   for (bool portrait : {true, false})
