@@ -43,9 +43,9 @@ struct HostOptions {
   // The native services plugin: the desktop's house promotions (a window's default), or one that
   // only takes calls and leaves the callbacks to a script (a headless run's default).
   bool housePromotions = false;
-  // Addresses the game opens (the store, sharing, the privacy pages) go to the system's opener;
-  // a scripted run only records them, so a test never starts a browser or a messaging app.
-  bool openAddresses = true;
+  // Addresses the game opens (the store, sharing, the privacy pages) go to the system's opener when
+  // playing; otherwise (scripts, tests) they are only recorded, so no browser or messaging app starts.
+  bool openAddresses = false;
 };
 
 class GameHost {
