@@ -266,7 +266,7 @@ void TapSolution(ScriptContext& c, const ScriptLine& w) {
   std::string why;
   auto board = ParseDealtBoard(c.Dump(), &why);
   if (!board) throw Failure{1, "no board to solve: " + why};
-  auto solution = Solve(*board, 5'000'000);
+  auto solution = Solve(*board, kDecideBudget);
   if (solution.verdict != Verdict::Solvable)
     throw Failure{1, std::string("the board cannot be cleared from here: ") + ToString(solution.verdict)};
   size_t pairs = w.size() > 1 ? static_cast<size_t>(w.Number(1)) : solution.order.size();
