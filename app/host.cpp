@@ -58,6 +58,7 @@ struct GameHost::Services {
   BuildInfo build;
   DeviceInfo device;
   UrlOpener opener;
+  std::vector<std::string> opened;
   scenes::ClipLoader clips;
   ServiceAddress server;
   eng::PluginBridge plugins;
@@ -115,7 +116,10 @@ bool GameHost::Init(std::string* error) {
 
   s.build.portrait = !options_.landscape;
   s.device.language = eng::DeviceLanguageName();
-  s.opener.open = [](const std::string& url) { return eng::OpenAddress(url); };
+  s.opener.open = [&s, open = options_.openAddresses](const std::string& url) {
+    s.opened.push_back(url);
+    return !open || eng::OpenAddress(url);
+  };
   s.server.url = ChooseServiceAddress(options_.server, setting::Get(*prefs_, setting::server_url));
   s.clips.load = [&e](const std::string& path) { return eng::LoadClip(e, path); };
   e.Provide<store::SettingsStore>(prefs_.get());
@@ -158,6 +162,7 @@ bool GameHost::Init(std::string* error) {
 }
 
 eng::PluginBridge& GameHost::plugins() { return services_->plugins; }
+const std::vector<std::string>& GameHost::openedAddresses() const { return services_->opened; }
 eng::NativeMessages& GameHost::messages() { return *services_->messages; }
 eng::HousePromotions* GameHost::promotions() { return services_->promotions.get(); }
 eng::AudioDevice& GameHost::audio() { return *services_->audio.device; }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 
@@ -42,6 +43,9 @@ struct HostOptions {
   // The native services plugin: the desktop's house promotions (a window's default), or one that
   // only takes calls and leaves the callbacks to a script (a headless run's default).
   bool housePromotions = false;
+  // Addresses the game opens (the store, sharing, the privacy pages) go to the system's opener when
+  // playing; otherwise (scripts, tests) they are only recorded, so no browser or messaging app starts.
+  bool openAddresses = false;
 };
 
 class GameHost {
@@ -65,6 +69,8 @@ class GameHost {
   const HostOptions& options() const { return options_; }
   // The native side: every plugin call is in plugins().calls(); messages() delivers callbacks.
   eng::PluginBridge& plugins();
+  // Every address the game asked the system to open, in order.
+  const std::vector<std::string>& openedAddresses() const;
   eng::NativeMessages& messages();
   eng::HousePromotions* promotions();  // when the house promotions are the plugin
   eng::AudioDevice& audio();

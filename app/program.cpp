@@ -137,6 +137,7 @@ int RunProgram(int argc, char** argv, bool landscapeBuild) {
   opt.headless = headless;
   // A scripted run, headless or in a window, stays exact: its plugin answers only what the script delivers.
   opt.housePromotions = plugin.empty() ? script.empty() : plugin == "house";
+  opt.openAddresses = script.empty();
   if (headless && script.empty()) {
     std::cerr << "--headless needs --script FILE (or - for standard input)\n";
     return 2;

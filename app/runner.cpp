@@ -266,7 +266,7 @@ void TapSolution(ScriptContext& c, const ScriptLine& w) {
   std::string why;
   auto board = ParseDealtBoard(c.Dump(), &why);
   if (!board) throw Failure{1, "no board to solve: " + why};
-  auto solution = Solve(*board, 5'000'000);
+  auto solution = Solve(*board, kDecideBudget);
   if (solution.verdict != Verdict::Solvable)
     throw Failure{1, std::string("the board cannot be cleared from here: ") + ToString(solution.verdict)};
   size_t pairs = w.size() > 1 ? static_cast<size_t>(w.Number(1)) : solution.order.size();
@@ -418,6 +418,8 @@ std::vector<ScriptCommand> CoreScriptCommands() {
       {"screenshot", "screenshot FILE.png", "renders the current frame to a PNG", 1, 0, Screenshot},
       {"expect", "expect PATH VALUE", "fails the run when the value differs", 2, 2, Expect},
       {"plugin_calls", "plugin_calls", "every native plugin call so far, as JSON", 0, 0, Services},
+      {"opened_addresses", "opened_addresses",
+       "every address the game asked the system to open, as JSON (a script's run opens none)", 0, 0, Services},
       {"plugin_callback", "plugin_callback NAME [TEXT]", "delivers a native plugin callback", 0, 2, Services},
       {"sounds", "sounds", "the clips started since the last sounds, as JSON", 0, 0, Services},
   };

@@ -25,6 +25,8 @@ bool ServicesCommands::Run(const std::vector<std::string>& w, const std::string&
   const std::string& cmd = w[0];
   if (cmd == "plugin_calls") {
     out << nlohmann::json(host_.plugins().calls()).dump() << "\n";
+  } else if (cmd == "opened_addresses") {
+    out << nlohmann::json(host_.openedAddresses()).dump() << "\n";
   } else if (cmd == "plugin_callback") {
     std::string names;
     for (const auto& n : eng::PluginCallbackNames()) names += (names.empty() ? "" : ", ") + n;
@@ -47,6 +49,7 @@ bool ServicesCommands::Run(const std::vector<std::string>& w, const std::string&
 std::optional<nlohmann::ordered_json> ServicesCommands::Value(const std::string& name) const {
   if (name == "plugin_calls") return nlohmann::ordered_json(host_.plugins().calls());
   if (name == "sounds") return SoundsSinceLast();
+  if (name == "opened_addresses") return nlohmann::ordered_json(host_.openedAddresses());
   return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 // tiles drawn headless, and a scene load up to its first frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
@@ -97,6 +99,40 @@ void BM_SceneLoadToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SceneLoadToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A scene load up to its first frame over many deals of one 144-tile board: the deal is checked for
+// being clearable and dealt again when it is not shown so, which makes some loads slower than
+// others. Reports the median, the 99th percentile and the slowest of 200 deals (a seed each).
+// Argument 0: the stacked community board above; 1 and 2: shipped 144-tile level files 49 and 99.
+void BM_SceneLoadOverDeals(benchmark::State& state) {
+  Host h;
+  if (state.range(0) > 0) {
+    LevelSelection::Reset();
+    LevelSelection::level = 51;
+    LevelSelection::game_id = state.range(0) == 1 ? 49 : 99;
+  }
+  h.Load();  // the first load reads every picture; later loads find them loaded
+  constexpr int kDeals = 200;
+  std::vector<double> ms;
+  int tiles = 0;
+  for (auto _ : state) {
+    ms.clear();
+    for (int seed = 1; seed <= kDeals; ++seed) {
+      h.host->engine().random().Seed(static_cast<uint64_t>(seed));
+      const auto start = std::chrono::steady_clock::now();
+      BoardManager* b = h.Load();
+      h.host->engine().Frame(1.0 / 60);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      tiles = b ? b->_Total : 0;
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["tiles"] = tiles;
+  state.counters["p50_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["max_ms"] = ms.back();
+}
+BENCHMARK(BM_SceneLoadOverDeals)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The first game screen of a process, up to its first frame: every picture it needs is read from the data
 // folder. The process's own start (settings, fonts, audio) is left out; the argument is the chosen tile style.

@@ -12,7 +12,7 @@
 
 struct ClearableDealLimits {
   int tries = 8;           // deals at most, the first included
-  uint64_t budget = 1500;  // solver work per check: a few milliseconds on a 144-tile board
+  uint64_t budget = 600;   // solver work per check: a few milliseconds at most on a 144-tile board
 };
 
 // Whether the board as dealt is shown clearable: by the dealer's order, else by the solver.

@@ -15,10 +15,12 @@ constexpr uint64_t kRestartUnit = 50;
 constexpr double kActivityGrowth = 1.05;
 // Options that fail shrink other faces' options; trying them all again stops after this many rounds.
 constexpr int kMaxPasses = 8;
+// The look two choices deep at the root goes over the root's options at most this many times.
+constexpr int kLearnRounds = 3;
 
 }  // namespace
 
-PairingSearch::PairingSearch(const TileGraph& g) : g_(g) {
+PairingSearch::PairingSearch(const TileGraph& g, uint64_t learnAfter) : g_(g), learnAfter_(learnAfter) {
   State& s = root_;
   s.tiles.resize(g_.n);
   s.excluded.assign(g_.n, 0);
@@ -74,6 +76,8 @@ void PairingSearch::SetPartners(State& s, int a, int c) const {
   s.tiles[a].partner = static_cast<int16_t>(c);
   s.tiles[c].partner = static_cast<int16_t>(a);
   s.hash ^= g_.PairKey(a, c);
+  if (const auto it = implied_.find(g_.PairKey(a, c)); it != implied_.end())
+    for (auto [x, y] : it->second) Exclude(s, x, y);
 }
 
 void PairingSearch::Undecided(const State& s, int face, std::vector<int>& out) const {
@@ -327,6 +331,65 @@ bool PairingSearch::Dfs(State s) {
   }
 }
 
+// For every option at the root: its position and one round of tries there. An option whose round
+// leaves a face without options cannot be taken at all; the partners the others' rounds rule out are
+// kept, to be ruled out wherever that option's pair is fixed later.
+void PairingSearch::LearnAtRoot() {
+  Prober& p = scratch_;
+  std::vector<int> undecided;
+  for (int round = 0; round < kLearnRounds; ++round) {
+    bool changed = false;
+    for (int f = 0; f < g_.faces(); ++f) {
+      Undecided(root_, f, undecided);
+      if (undecided.size() < 4) continue;
+      int a = undecided[0];
+      for (int t : undecided)
+        if (root_.tiles[t].free) {
+          a = t;
+          break;
+        }
+      for (int x : undecided) {
+        if (x == a || !Possible(root_, a, x)) continue;
+        int rest[2] = {-1, -1}, r = 0;
+        if (undecided.size() == 4)
+          for (int y : undecided)
+            if (y != a && y != x) rest[r++] = y;
+        State child = CopyOf(p, root_);
+        SetPartners(child, a, x);
+        const Outcome o = RemainderPairs(p, child, f) ? Propagate(p, child, f) : Outcome::Dead;
+        bool dead = o == Outcome::Dead;
+        if (o == Outcome::Open) {
+          State below = CopyOf(p, child);
+          ProbeFaces(below);
+          dead = std::any_of(viable_.begin(), viable_.end(), [](int v) { return v == 0; });
+          if (!dead) {
+            // Measured against the root, so that what earlier rounds learnt (already ruled out in
+            // `child`) stays in the list.
+            std::vector<std::pair<int, int>> ruledOut;
+            for (int i = 0; i < g_.n; ++i)
+              for (uint64_t bits = below.excluded[i] & ~root_.excluded[i]; bits; bits &= bits - 1) {
+                const int j = g_.FaceBegin(g_.face[i])[__builtin_ctzll(bits)];
+                if (i < j) ruledOut.push_back({i, j});
+              }
+            auto& known = implied_[g_.PairKey(a, x)];
+            changed = changed || known.size() != ruledOut.size();
+            known = ruledOut;
+            if (rest[0] >= 0) implied_[g_.PairKey(rest[0], rest[1])] = ruledOut;
+          }
+          p.spare.push_back(std::move(below));
+        }
+        p.spare.push_back(std::move(child));
+        if (dead) {
+          Exclude(root_, a, x);
+          if (rest[0] >= 0) Exclude(root_, rest[0], rest[1]);
+          changed = true;
+        }
+      }
+    }
+    if (!changed) break;
+  }
+}
+
 Verdict PairingSearch::Run(uint64_t workLimit) {
   if (decided_) return verdict_;
   limit_ = workLimit;
@@ -343,6 +406,10 @@ Verdict PairingSearch::Run(uint64_t workLimit) {
     if (o != Outcome::Open) return decided_ = true, verdict_ = o == Outcome::Cleared ? Verdict::Solvable : Verdict::Unsolvable;
   }
   for (;; ++attempt_) {
+    if (!learnt_ && scratch_.work >= learnAfter_) {
+      learnt_ = true;
+      LearnAtRoot();
+    }
     restartAt_ = choices_ + kRestartUnit * Luby(attempt_);
     restarted_ = false;
     path_.resize(rootPath_);

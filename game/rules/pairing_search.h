@@ -7,8 +7,11 @@
 // face, takes at once whatever the fixed pairs allow, and gives a set of choices up as soon as the
 // relaxed game shows it cannot end well. Before each choice it tries every option of every undecided
 // face that way, remembers the options that fail (they fail below too), and branches on the face
-// with the fewest options left, so forced choices cost nothing and dead ends show early.
+// with the fewest options left, so forced choices cost nothing and dead ends show early. When that
+// takes long, it first looks two choices deep at the root, once: what each option there rules out
+// one round further down holds wherever that option is taken later.
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,7 +23,9 @@ namespace solver_detail {
 
 class PairingSearch {
  public:
-  explicit PairingSearch(const TileGraph& g);
+  // The look two choices deep at the root waits for `learnAfter` positions (easy boards never need it).
+  explicit PairingSearch(const TileGraph& g, uint64_t learnAfter = kLearnAfter);
+  static constexpr uint64_t kLearnAfter = 20000;
 
   // Searches on until the board is decided or about `workLimit` positions have been examined in
   // all (Unknown then; a later call goes on from there).
@@ -59,6 +64,7 @@ class PairingSearch {
   void Lift(Prober& p, State& s, int i) const;
   void Take(Prober& p, State& s, int a, int c) const;
   void SetPartners(State& s, int a, int c) const;
+  void LearnAtRoot();
   void Undecided(const State& s, int face, std::vector<int>& out) const;
   bool Pairing(const State& s, int* tiles, size_t count, std::vector<std::pair<int, int>>* pairs) const;
   bool RemainderPairs(Prober& p, const State& s, int face) const;
@@ -85,6 +91,11 @@ class PairingSearch {
   size_t rootPath_ = 0;
   Prober scratch_;
   std::vector<int> viable_, failed_, order_;  // per face, from the last round of trying options
+  // Learnt at the root once the search proves hard: for an option (a pair, by PairKey), the
+  // partners ruled out one round of tries below it. True wherever that pair is fixed.
+  std::unordered_map<uint64_t, std::vector<std::pair<int, int>>> implied_;
+  uint64_t learnAfter_;
+  bool learnt_ = false;
 };
 
 }  // namespace solver_detail

@@ -17,6 +17,10 @@ struct Solution {
   uint64_t work = 0;            // board positions examined
 };
 
+// What tesselane-solve and the runner's tap_solution spend by default: far more than any deal of the
+// classic 144-tile turtle tried needs (the hardest take about a second).
+inline constexpr uint64_t kDecideBudget = 5'000'000;
+
 // Every tile with a cell above 0 takes part, whatever its flag. Unknown when deciding would need
 // more than `budget` positions; a position costs about as much as a re-test of every tile.
 Solution Solve(const BoardModel& b, uint64_t budget);

@@ -116,30 +116,38 @@ TileGraph BuildGraph(const BoardModel& b) {
 
 bool RelaxedGame::Clears(const TileGraph& g, int remaining) {
   const int n = g.n;
-  queue_.clear();
+  Cell* cells = cells_.data();
+  const int* blockedStart = g.blockedStart.data();
+  const int* blocked = g.blocked.data();
   waiting_.assign(n, 0);
+  // A tile goes on the queue when it is free at the start, when it comes free, and when a tile it
+  // waits for leaves: at most twice, and once more per tile of its face.
+  const size_t most = static_cast<size_t>(n) * 66;
+  if (queue_.size() < most) queue_.resize(most);
+  int* queue = queue_.data();
+  size_t top = 0;
   for (int i = 0; i < n; ++i)
-    if (Free(i)) queue_.push_back(i);
+    if (Free(i)) queue[top++] = i;
   auto leave = [&](int i) {
-    cells_[i].gone = true;
+    cells[i].gone = true;
     --remaining;
-    for (int k = g.blockedStart[i]; k < g.blockedStart[i + 1]; ++k) {
-      const int e = g.blocked[k], j = e >> 2;
-      Cell& c = cells_[j];
-      const bool was = Free(j);
+    // Only the count that drops can free a tile.
+    for (int k = blockedStart[i]; k < blockedStart[i + 1]; ++k) {
+      const int e = blocked[k], j = e >> 2;
+      Cell& c = cells[j];
+      bool freed;
       switch (e & 3) {
-        case 0: --c.left; break;
-        case 1: --c.right; break;
-        default: --c.cover; break;
+        case 0: freed = --c.left == 0 && c.cover == 0 && c.right != 0; break;
+        case 1: freed = --c.right == 0 && c.cover == 0 && c.left != 0; break;
+        default: freed = --c.cover == 0 && (c.left == 0 || c.right == 0); break;
       }
-      if (!was && Free(j)) queue_.push_back(j);
+      if (freed && !c.gone) queue[top++] = j;
     }
   };
-  while (!queue_.empty()) {
-    const int t = queue_.back();
-    queue_.pop_back();
+  while (top > 0) {
+    const int t = queue[--top];
     if (!Free(t)) continue;
-    const Cell& c = cells_[t];
+    const Cell& c = cells[t];
     if (c.partner != kUndecided) {
       if (Free(c.partner)) leave(t), leave(c.partner);
       continue;
@@ -147,8 +155,8 @@ bool RelaxedGame::Clears(const TileGraph& g, int remaining) {
     const int* tiles = g.FaceBegin(g.face[t]);
     bool partnerReady = c.partners == kAnyPartner;
     for (uint64_t bits = c.partners; bits && !partnerReady; bits &= bits - 1) {
-      const int y = tiles[__builtin_ctzll(bits)];
-      partnerReady = cells_[y].gone || Free(y);
+      const Cell& y = cells[tiles[__builtin_ctzll(bits)]];
+      partnerReady = y.gone || (y.cover == 0 && (y.left == 0 || y.right == 0));
     }
     if (!partnerReady) {
       waiting_[t] = 1;
@@ -158,7 +166,7 @@ bool RelaxedGame::Clears(const TileGraph& g, int remaining) {
     // Tiles of the face that were waiting for a partner may go now.
     for (uint64_t bits = c.partners == kAnyPartner ? 0 : c.partners; bits; bits &= bits - 1) {
       const int y = tiles[__builtin_ctzll(bits)];
-      if (waiting_[y]) waiting_[y] = 0, queue_.push_back(y);
+      if (waiting_[y]) waiting_[y] = 0, queue[top++] = y;
     }
   }
   return remaining == 0;

@@ -106,7 +106,7 @@ class RelaxedGame {
     return !c.gone && c.cover == 0 && (c.left == 0 || c.right == 0);
   }
   std::vector<Cell> cells_;
-  std::vector<int> queue_;
+  std::vector<int> queue_;  // used as a stack, sized once for the most pushes a run can make
   std::vector<char> waiting_;  // free, undecided, and no partner ready when last looked at
 };
 

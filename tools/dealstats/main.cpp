@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   for (auto& t : pool) t.join();
 
   long long total = 0, clear = 0, unknown = 0, redeals = 0;
-  double worst = 1;
+  double worst = 2;
   int worstFile = 0;
   for (const LayoutStats& s : layouts) {
     if (!s.error.empty()) {

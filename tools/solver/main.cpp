@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
       "(\"f c r  f c r\"), or \"unsolvable\" or \"unknown\" (search budget spent).\n"
       "Exit status: 0 solvable, 1 unsolvable or unknown, 2 bad input."};
   std::string path = "-";
-  uint64_t budget = 5'000'000;
+  uint64_t budget = kDecideBudget;
   bool quiet = false;
   app.add_option("board", path, "JSON file of the dealt board, - for standard input")->capture_default_str();
   app.add_option("-b,--budget", budget, "most positions to search before answering unknown")
