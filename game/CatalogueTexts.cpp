@@ -30,6 +30,11 @@ const std::string& CatalogueTexts::English(const std::string& key) const {
   return s ? *s : kNone;
 }
 
+const std::string& CatalogueTexts::English(eng::Engine& e, const std::string& key) {
+  if (!english_) Load(e, "English");
+  return English(key);
+}
+
 std::string CatalogueTexts::Form(const std::string& method, const std::map<std::string, std::string>& values) const {
   const TextForm* f = own_ ? own_->Form(method) : nullptr;
   if (!f && english_) f = english_->Form(method);

@@ -25,6 +25,9 @@ class CatalogueTexts {
   const std::string& Text(const std::string& key) const;
   // The English text of a key, "" when there is none.
   const std::string& English(const std::string& key) const;
+  // The same, reading the English file first when nothing is loaded yet (a scene lays its texts
+  // out before its catalogue's load step).
+  const std::string& English(eng::Engine& e, const std::string& key);
   // A form filled in: the language's, else the English one; "" when neither file has it.
   std::string Form(const std::string& method, const std::map<std::string, std::string>& values) const;
   // The milestone message of a level with the title put in where the language has a place for it.

@@ -42,5 +42,4 @@ class Languages_Board : public eng::Behaviour {
   std::string Shown(std::string text) const;
 
   CatalogueTexts texts_;
-  bool loaded_ = false;
 };

@@ -18,18 +18,11 @@ void Languages_Editor::Awake() {
   NameElementsByKey(elements);
   language = ResolveLanguage(engine());
   texts_.Load(engine(), language);
-  loaded_ = true;
   AssignFields(Fields(), [this](const std::string& k) -> const std::string& { return texts_.English(k); });
   if (IsTranslatedLanguage(language)) Set_buttons();
 }
 
-const std::string& Languages_Editor::EnglishText(const std::string& key) {
-  if (!loaded_) {  // the scene lays its texts out before the load step
-    texts_.Load(engine(), "English");
-    loaded_ = true;
-  }
-  return texts_.English(key);
-}
+const std::string& Languages_Editor::EnglishText(const std::string& key) { return texts_.English(engine(), key); }
 
 void Languages_Editor::Set_buttons() {
   const LanguageTable* own = texts_.own();

@@ -41,5 +41,4 @@ class Languages_Editor : public eng::Behaviour {
   std::string Shown(std::string text) const;
 
   CatalogueTexts texts_;
-  bool loaded_ = false;
 };

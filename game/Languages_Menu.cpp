@@ -27,13 +27,7 @@ TextFields Languages_Menu::Fields() {
           {"thread_unreadable", &thread_unreadable}};
 }
 
-const std::string& Languages_Menu::EnglishText(const std::string& key) {
-  if (!loaded_) {  // the scene lays its texts out before the load step
-    texts_.Load(engine(), "English");
-    loaded_ = true;
-  }
-  return texts_.English(key);
-}
+const std::string& Languages_Menu::EnglishText(const std::string& key) { return texts_.English(engine(), key); }
 
 std::string Languages_Menu::NativeName(const std::string& l) {
   auto* res = engine().service<eng::Resources>();
@@ -46,7 +40,6 @@ void Languages_Menu::Awake() {
   NameElementsByKey(elements);
   language = ResolveLanguage(engine());
   texts_.Load(engine(), language);
-  loaded_ = true;
   RememberAuthored();
   AssignFields(Fields(), [this](const std::string& k) -> const std::string& { return texts_.English(k); });
   if (IsTranslatedLanguage(language)) Set_buttons(false);

@@ -57,7 +57,6 @@ class Languages_Menu : public eng::Behaviour {
   void CopyToTutorial();
 
   CatalogueTexts texts_;
-  bool loaded_ = false;
   // What every language starts from: the scene's own title spacing and style and three sizes.
   float titleSpacing_ = 0.7f;
   eng::FontStyle titleStyle_ = eng::FontStyle::Normal;
