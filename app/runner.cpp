@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <variant>
 #include <vector>
@@ -333,8 +334,9 @@ void Screenshot(ScriptContext& c, const ScriptLine& w) {
     throw Failure{1, "screenshot failed: " + error};
 }
 
-void Expect(ScriptContext& c, const ScriptLine& w) {
-  const std::string& path = w[1];
+// The value an expect path names (the dump, the settings store, an element, a data file, a service's
+// record), if there is one.
+std::optional<ordered_json> ExpectedValue(ScriptContext& c, const std::string& path) {
   std::optional<ordered_json> actual;
   if (path.rfind("file:", 0) == 0) {
     size_t colon = path.find(':', 5);
@@ -362,8 +364,36 @@ void Expect(ScriptContext& c, const ScriptLine& w) {
   } else {
     actual = ResolvePath(c.Dump(), path);
   }
+  return actual;
+}
+
+void Expect(ScriptContext& c, const ScriptLine& w) {
+  const std::string& path = w[1];
+  std::optional<ordered_json> actual = ExpectedValue(c, path);
   if (!actual) throw Failure{1, "expected " + path + " = " + w.rest + ", but there is no such value"};
   if (!ValuesMatch(*actual, w.rest)) throw Failure{1, "expected " + path + " = " + w.rest + ", got " + actual->dump()};
+}
+
+// expect_match PATH PATTERN: the value (a text as it is, a number in decimal, anything else as JSON)
+// matches the regular expression whole.
+void ExpectMatch(ScriptContext& c, const ScriptLine& w) {
+  const std::string& path = w[1];
+  std::regex pattern;
+  try {
+    pattern = std::regex(w.rest, std::regex::ECMAScript);
+  } catch (const std::regex_error& e) {
+    throw Failure{2, "not a regular expression: " + w.rest + " (" + e.what() + ")"};
+  }
+  std::optional<ordered_json> actual = ExpectedValue(c, path);
+  if (!actual) throw Failure{1, "expected " + path + " to match " + w.rest + ", but there is no such value"};
+  std::string text = actual->is_string() ? actual->get<std::string>() : actual->dump();
+  // The dump's numbers are doubles: a whole one reads as the integer it is, 2 rather than 2.0.
+  if (actual->is_number_float()) {
+    const double v = actual->get<double>();
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) text = std::to_string(static_cast<long long>(v));
+  }
+  if (!std::regex_match(text, pattern))
+    throw Failure{1, "expected " + path + " to match " + w.rest + ", got " + actual->dump()};
 }
 
 // The native services' and the sound's commands (runner_services.cpp).
@@ -417,6 +447,8 @@ std::vector<ScriptCommand> CoreScriptCommands() {
        Ui},
       {"screenshot", "screenshot FILE.png", "renders the current frame to a PNG", 1, 0, Screenshot},
       {"expect", "expect PATH VALUE", "fails the run when the value differs", 2, 2, Expect},
+      {"expect_match", "expect_match PATH PATTERN", "fails the run when the value does not match the regular expression whole",
+       2, 2, ExpectMatch},
       {"plugin_calls", "plugin_calls", "every native plugin call so far, as JSON", 0, 0, Services},
       {"opened_addresses", "opened_addresses",
        "every address the game asked the system to open, as JSON (a script's run opens none)", 0, 0, Services},

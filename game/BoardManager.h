@@ -211,6 +211,7 @@ class BoardManager : public eng::Behaviour, public eng::Inspectable {
   void GrantReward10level();
   void SetCaption();
   void ShowEndButtons();
+  void CloseRewardedOffer();
   void HidePlayButtons();
   void ShowPlayButtons();
   void StartSlide(eng::GameObject* panel, eng::Vec2 target, float rate, std::function<void()> onArrival, const char* name);

@@ -158,8 +158,7 @@ void BoardManager::RewardAd() {
     ads->PlayRewarded();
   else
     LevelSelection::reward_ad_is_playing = false;
-  if (coins_earned_classic) coins_earned_classic->SetActive(true);
-  if (coins_earned_rewarded) coins_earned_rewarded->SetActive(false);
+  CloseRewardedOffer();
   StartCoroutine(ReadjustCoins(), "ReadjustCoins");
 }
 
@@ -176,9 +175,15 @@ Routine BoardManager::ReadjustCoins() {
 }
 
 void BoardManager::RewardAd_nothanks() {
+  CloseRewardedOffer();
+  ShowEndButtons();
+}
+
+// Either answer ends the offer, and with it the line that explains the video.
+void BoardManager::CloseRewardedOffer() {
   if (coins_earned_classic) coins_earned_classic->SetActive(true);
   if (coins_earned_rewarded) coins_earned_rewarded->SetActive(false);
-  ShowEndButtons();
+  if (Rewarded_tutorial) Rewarded_tutorial->SetActive(false);
 }
 
 void BoardManager::GrantReward10level() {

@@ -140,6 +140,7 @@ void MenuManager::BuildCommunityList(const ordered_json& answer) {
       if (parts->thumbnail) parts->thumbnail->gameObject()->name = "ComThumbnail_" + id;
       if (parts->playCount) parts->playCount->gameObject()->name = "ComPlayed_" + id;
       if (parts->rating) parts->rating->gameObject()->name = "ComRating_" + id;
+      if (parts->author) parts->author->gameObject()->name = "ComAuthor_" + id;
       if (parts->rating) {
         const int stars = doc::Has(ratings, id) ? doc::Int(ratings, id) : 0;
         if (stars == 3) parts->rating->sprite = stars3;

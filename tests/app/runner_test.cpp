@@ -122,6 +122,8 @@ TEST_F(RunnerTest, DrivesASceneWithTapsTimeKeysAndSettings) {
       "expect pref.greeting \"hello there\"\n"
       "expect ui.Press.text Press me\n"
       "expect ui.Hidden.active false\n"
+      "expect_match pref.greeting hel+o [a-z]+\n"
+      "expect_match controller.ticks [0-9]\n"
       "ui Press\n"
       "screenshot " + png + "\n");
   EXPECT_EQ(rc, 0) << err.str();
@@ -166,6 +168,12 @@ TEST_F(RunnerTest, FailuresNameTheLineAndSetTheExitStatus) {
       {"load no_such_scene\n", 2, "no scene named no_such_scene"},
       {"frames many\n", 2, "not a number: many"},
       {"set level eleven\n", 2, "cannot set level"},
+      // A pattern matches the whole value, not a part of it.
+      {"pref set greeting text hello there\nexpect_match pref.greeting hello\n", 1,
+       "test:2: expected pref.greeting to match hello, got \"hello there\""},
+      {"load test_scene\nexpect_match controller.nowhere .*\n", 1,
+       "expected controller.nowhere to match .*, but there is no such value"},
+      {"expect_match pref.coins [0-\n", 2, "not a regular expression: [0-"},
   };
   for (auto& c : cases) {
     err.str("");

@@ -1,8 +1,10 @@
 // The menu's community panel against the real service: the list's geometry, the thumbnails the
 // loader asks for at a scroll position, the player's ratings, one fetch per menu visit, a second
 // choice while a list loads, a late picture of an earlier list, a board's download into the game
-// screen, and a failed download.
+// screen, a failed download, and the entries' texts in the player's language.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "community_fixture.h"
 #include "game/CommunityBoards.h"
@@ -76,6 +78,46 @@ TEST_F(CommunityPanel, TwelveBoardsListWithTheirPicturesAsTheyComeIntoView) {
       EXPECT_EQ(m->ListOfThumbnails[i].empty(), i <= s.lastAskedFor) << "scroll " << s.scroll << ", entry " << i;
       EXPECT_EQ(ThumbnailShown(m->community_entries[i]), i <= s.lastAskedFor) << "scroll " << s.scroll << ", entry " << i;
     }
+  }
+}
+
+// Each entry's lines in the player's language: the author line, the play count and the button; the
+// long Russian author line a size smaller where the portrait entry has little room beside its picture.
+TEST(CommunityPanelTexts, EntriesSpeakThePlayersLanguage) {
+  auto server = ServerUnderTest::Start({"--seed", "none"});
+  ASSERT_TRUE(server);
+  const int id = SaveBoard(*server, GridBoard(4));
+  const struct {
+    bool portrait;
+    const char* language;
+    const char* author;
+    const char* played;
+    const char* play;
+    bool smaller;
+  } cases[] = {
+      {true, "English", "User not logged in", "Played: 0 times", "Play", false},
+      {true, "Russian", "Игрок не вошёл", "Сыграно: 0 раз", "Играть", true},
+      {false, "Russian", "Игрок не вошёл", "Сыграно: 0 раз", "Играть", false},
+  };
+  std::optional<float> englishSize;
+  for (const auto& t : cases) {
+    SCOPED_TRACE(std::string(t.language) + (t.portrait ? " portrait" : " landscape"));
+    CommunityFixture c(t.portrait);
+    c.UseService(*server);
+    c.f.g.prefs->SetString("language", t.language);
+    MenuManager* m = c.OpenMenu();
+    c.OpenCommunity();
+    ASSERT_EQ(m->community_entries.size(), 1u);
+    auto* parts = m->community_entries[0]->GetComponent<CommunityEntry>();
+    ASSERT_TRUE(parts && parts->author && parts->playCount && parts->playLabel);
+    EXPECT_EQ(parts->author->text, t.author);
+    EXPECT_EQ(parts->playCount->text, t.played);
+    EXPECT_EQ(parts->playLabel->text, t.play);
+    EXPECT_EQ(parts->author->gameObject()->name, "ComAuthor_" + std::to_string(id));
+    if (!englishSize) englishSize = parts->author->fontSize;
+    if (t.smaller) EXPECT_EQ(parts->author->fontSize, 13);
+    else if (t.portrait) EXPECT_EQ(parts->author->fontSize, *englishSize);
+    else EXPECT_NE(parts->author->fontSize, 13);
   }
 }
 

@@ -1,11 +1,17 @@
 // Every text of the menu (each panel, its lists and notices), the game screen (each panel) and the
 // editor (each popup) fits the box laid out for it and has a glyph for every character, in each of
-// the 22 languages and in both builds, shown at the moment or not. The texts are measured by the
-// real text system with the installed fonts.
+// the 22 languages and in both builds, shown at the moment or not. Each panel is opened the way the
+// player opens it, so that the texts it writes from code (level numbers, prices, balances, counts)
+// are measured too, and then every text of the scene is: the catalogue's and the others (the title,
+// the chooser's language names, the counters). The texts are measured by the real text system with
+// the installed fonts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "game/CommunityBoards.h"
@@ -40,6 +46,14 @@ class TextFit {
     return (!t.wrap && t.preferredWidth() > r.width + Tolerance(t)) || t.preferredHeight() > r.height + Tolerance(t);
   }
 
+  // Every text of the scene, hidden ones included. A text met in several sweeps is told once.
+  void CheckScene(const std::string& where, eng::Engine& e, std::ostream& faults) {
+    std::ostringstream found;
+    for (eng::GameObject* root : e.roots()) CheckAllUnder(where, root, found);
+    std::istringstream lines(found.str());
+    for (std::string line; std::getline(lines, line);)
+      if (told_.insert(line).second) faults << line << "\n";
+  }
   // Every text under an object, hidden ones included.
   void CheckAllUnder(const std::string& where, eng::GameObject* o, std::ostream& faults) {
     if (!o) return;
@@ -76,7 +90,16 @@ class TextFit {
 
  private:
   eng::SdlTextSystem system_;
+  std::set<std::string> told_;
 };
+
+// The shipped pictures beside the test's own levels: where a picture is missing a scene puts a
+// stand-in with a caption that the game never shows.
+void UseShippedPictures(GameFixture& g) {
+  const std::filesystem::path shipped = eng::Resources::DefaultAssetDir();
+  for (const char* folder : {"ui", "icons", "tiles", "backgrounds"})
+    std::filesystem::create_directory_symlink(shipped / folder, g.assets / folder);
+}
 
 struct Case {
   bool portrait;
@@ -95,6 +118,7 @@ class LanguageFit : public ::testing::TestWithParam<Case> {};
 TEST_P(LanguageFit, MenuTexts) {
   const Case& c = GetParam();
   MenuFixture f(c.portrait, 20);
+  UseShippedPictures(f.g);
   TextFit fit(f.g.e);
   ASSERT_TRUE(fit.ready());
   f.LaterStart();
@@ -104,6 +128,42 @@ TEST_P(LanguageFit, MenuTexts) {
   texts["playTutorial"] = lang->playTutorial;
   std::ostringstream faults;
   for (const auto& [key, t] : texts) fit.Check(c.language, key, t, faults);
+  // Each panel as the player opens it, then every text of the scene.
+  MenuManager* m = f.menu();
+  auto step = [&](const std::function<void()>& open) {
+    open();
+    f.Settle();
+    fit.CheckScene(c.language, f.g.e, faults);
+  };
+  step([] {});                                   // the intro
+  step([m] { m->StartButton(); });               // the mode choice
+  step([m] { m->ClassicModeButton(); });         // a level page
+  step([m] { m->DisplayCustomize(); });
+  step([m] { m->SelectStyle("flags"); });        // the buy popup with coins enough
+  step([m] { m->CloseBuyMenu(false), m->SelectStyle("gold"); });  // and with too few
+  step([m] { m->CloseBuyMenu(false), m->HideCustomize(), m->BackToIntro(); });
+  step([m] { m->DisplayOption(); });
+  step([m] { m->lang->ShowLanguageChoice(); });
+  step([m] { m->HideOption(); });
+  f.g.prefs->SetString("rewarded_timetarget", "00:00:00 01/01/2000");
+  step([m] { m->OnApplicationResume(), m->ShowRewardedOption(); });  // the gift's question
+  step([m, &f] { m->PlayRewarded(), f.Wait(0.5); });                   // and its grant
+  step([m] { m->CloseRewardedOption(); });                             // the countdown to the next
+  EXPECT_EQ(faults.str(), "");
+}
+
+// The first start: the welcome tutorial over the menu.
+TEST_P(LanguageFit, MenuFirstStart) {
+  const Case& c = GetParam();
+  MenuFixture f(c.portrait, 20);
+  UseShippedPictures(f.g);
+  TextFit fit(f.g.e);
+  ASSERT_TRUE(fit.ready());
+  f.g.prefs->SetString("language", c.language);
+  f.Open();
+  f.Wait(1);
+  std::ostringstream faults;
+  fit.CheckScene(c.language, f.g.e, faults);
   EXPECT_EQ(faults.str(), "");
 }
 
@@ -112,6 +172,7 @@ TEST_P(LanguageFit, MenuTexts) {
 TEST_P(LanguageFit, MenuListsAndNotices) {
   const Case& c = GetParam();
   MenuFixture f(c.portrait, 20);
+  UseShippedPictures(f.g);
   TextFit fit(f.g.e);
   ASSERT_TRUE(fit.ready());
   f.LaterStart();
@@ -144,12 +205,16 @@ TEST_P(LanguageFit, MenuListsAndNotices) {
                 {lang->downloading_board, lang->error_while_downloading}, faults);
   // Several notices come one at a time.
   fit.CheckEach(c.language + " notice", m->menuMessageText, {lang->damaged_board, lang->thread_unreadable}, faults);
+  m->CommunityMode();
+  f.Settle();
+  fit.CheckScene(c.language, f.g.e, faults);
   EXPECT_EQ(faults.str(), "");
 }
 
 TEST_P(LanguageFit, EditorTexts) {
   const Case& c = GetParam();
   GameFixture g(c.portrait, true);
+  UseShippedPictures(g);
   TextFit fit(g.e);
   ASSERT_TRUE(fit.ready());
   g.prefs->SetString("language", c.language);
@@ -160,6 +225,7 @@ TEST_P(LanguageFit, EditorTexts) {
   Languages_Editor* lang = ed->lang;
   std::ostringstream faults;
   for (const auto& [key, t] : lang->elements) fit.Check(c.language, key, t, faults);
+  fit.CheckScene(c.language, g.e, faults);
   const std::string w = c.language + " editor";
   fit.CheckEach(w, ed->tiles_count, {"164 " + lang->tiles_str, "1 " + lang->tile_str}, faults);
   fit.CheckEach(w, ed->tile_left_count, {lang->tilesLeftString("10"), lang->tileLeftString("1")}, faults);
@@ -173,6 +239,7 @@ TEST_P(LanguageFit, EditorTexts) {
 TEST_P(LanguageFit, GameScreenTexts) {
   const Case& c = GetParam();
   GameFixture g(c.portrait, true);
+  UseShippedPictures(g);
   TextFit fit(g.e);
   ASSERT_TRUE(fit.ready());
   g.AddLevel(700, MakeBoard(6, 4, {{{0, 0}, {2, 0}}}));
@@ -186,6 +253,21 @@ TEST_P(LanguageFit, GameScreenTexts) {
   lang->elements.at("level")->text = lang->LevelCaption(1500);
   std::ostringstream faults;
   for (const auto& [key, t] : lang->elements) fit.Check(c.language, key, t, faults);
+  // The counter of the other kinds of board, and the lost panel's line when the day's time is up.
+  fit.CheckEach(c.language, b->LevelCountText, {lang->game_of_day, lang->your_mahjong_str, lang->community_str}, faults);
+  fit.CheckEach(c.language, lang->elements.at("no_more_moves"), {lang->time_up}, faults);
+  // Each panel as the player opens it, then every text of the scene.
+  auto step = [&](const std::function<void()>& open, double seconds = 1.5) {
+    open();
+    g.Wait(seconds);
+    fit.CheckScene(c.language, g.e, faults);
+  };
+  step([] {});
+  step([b] { b->DisplayOptions(); });  // pause
+  step([b] { b->ResumeGame(), b->Customize(); });
+  step([b] { b->SelectStyle("gold"); });  // the buy popup, balance too low
+  step([b] { b->CloseBuyMenu(false), b->CloseCustomize(); });
+  step([b] { b->Win(); }, 6);  // the victory panel with its count and end buttons
   EXPECT_EQ(faults.str(), "");
 }
 

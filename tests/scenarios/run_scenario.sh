@@ -14,6 +14,11 @@
 #                                                     the command on the service's data, and the game
 #                                                     starts again; {device_id} stands for the game's
 #                                                     device identifier; words may be quoted)
+#   # service printed: PATTERN                       (after a "#--- service" line: some line of that
+#                                                     command's output matches the extended regular
+#                                                     expression PATTERN, else the script fails)
+#   # service printed nothing like: PATTERN          (after a "#--- service" line: no line of its output
+#                                                     matches PATTERN, else the script fails)
 # In a restart's options, {service} stands for the service's address.
 # In options, {here} stands for the script's own folder (boards/ holds the board files of scenarios).
 set -euo pipefail
@@ -91,7 +96,18 @@ while IFS= read -r line || [[ -n "$line" ]]; do
     command=${line#"#--- service"}
     command=${command//\{device_id\}/$(device_id)}
     mapfile -t words < <(python3 -c 'import shlex, sys; print("\n".join(shlex.split(sys.argv[1])))' "$command")
-    "$server" "${words[0]}" --data-dir "$data/service" "${words[@]:1}"
+    "$server" "${words[0]}" --data-dir "$data/service" "${words[@]:1}" | tee "$data/service_command.out"
+  elif [[ "$line" == "# service printed nothing like: "* ]]; then
+    pattern=${line#"# service printed nothing like: "}
+    [[ -f "$data/service_command.out" ]] || { echo "run_scenario.sh: '$line' follows no service command" >&2; exit 2; }
+    if grep -qE -- "$pattern" "$data/service_command.out"; then
+      echo "run_scenario.sh: the service command printed a line matching: $pattern" >&2; exit 1
+    fi
+  elif [[ "$line" == "# service printed: "* ]]; then
+    pattern=${line#"# service printed: "}
+    [[ -f "$data/service_command.out" ]] || { echo "run_scenario.sh: '$line' follows no service command" >&2; exit 2; }
+    grep -qE -- "$pattern" "$data/service_command.out" ||
+      { echo "run_scenario.sh: the service command printed no line matching: $pattern" >&2; exit 1; }
   else
     printf '%s\n' "$line" >> "$chunk"
   fi

@@ -113,6 +113,38 @@ TEST_P(WindowTest, KeysAndTextReachTheInput) {
   window->StopTextInput();
 }
 
+TEST_P(WindowTest, ThePastedTextArrivesAsTypedTextCutOnACharacter) {
+  // Ctrl+V and Shift+Insert paste into the field being typed in, the clipboard cut at 64 KiB without splitting
+  // a character; with no field taking text, a paste types nothing.
+  const std::string longText = std::string(64 * 1024 - 1, 'a') + "\xC3\xA9";  // "é" across the cut
+  struct Case {
+    std::string clipboard;
+    SDL_Keycode key;
+    Uint16 mod;
+    bool typing;
+    std::string typed;
+  } cases[] = {
+      {"pasted \xE4\xBD\xA0\xE5\xA5\xBD", SDLK_v, KMOD_LCTRL, true, "pasted \xE4\xBD\xA0\xE5\xA5\xBD"},
+      {"from insert", SDLK_INSERT, KMOD_LSHIFT, true, "from insert"},
+      {longText, SDLK_v, KMOD_RCTRL, true, std::string(64 * 1024 - 1, 'a')},
+      {"v alone", SDLK_v, KMOD_NONE, true, ""},
+      {"not typing", SDLK_v, KMOD_LCTRL, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard.substr(0, 20));
+    ASSERT_EQ(SDL_SetClipboardText(c.clipboard.c_str()), 0) << SDL_GetError();
+    if (c.typing) window->StartTextInput({10, 10, 100, 20});
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = c.key;
+    k.key.keysym.mod = c.mod;
+    Push(k);
+    window->Run(engine, 1);
+    EXPECT_EQ(engine.input().typedText(), c.typed);
+    window->StopTextInput();
+  }
+}
+
 TEST_P(WindowTest, TheGameQuittingClosesTheWindowAndTheLoopIsPaced) {
   auto* q = engine.CreateObject("quitter")->AddComponent<QuitAfter>();
   q->limit = 12;
