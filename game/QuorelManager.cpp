@@ -131,6 +131,9 @@ void QuorelManager::ShowGDPRConsent(const std::string&) {
   for (size_t i = 0; i < labels.size() && i < 5; ++i) {
     labels[i]->text = TextFor(*texts[i]);
     if (builtInFont) labels[i]->font = kBuiltInFont;
+    // A language's longer words ("Herzlich willkommen!") take a smaller size rather than a line the
+    // box has no room for.
+    ShrinkToFit(*labels[i], labels[i]->fontSize * 2 / 3);
   }
   auto buttons = screen->GetComponentsInChildren<Button>(true);
   if (buttons.size() > 0) buttons[0]->SetListener([this] { VisitEula(); });

@@ -18,6 +18,14 @@ float Text::preferredHeight() const {
   return m ? m->PreferredHeight(*this, wrap ? w : 0) : 0;
 }
 
+void ShrinkToFit(Text& t, int smallest) {
+  auto* r = t.gameObject()->rectTransform();
+  if (!r) return;
+  const Vec2 box{r->rect().width, r->rect().height};
+  auto fits = [&] { return t.preferredHeight() <= box.y && (t.wrap || t.preferredWidth() <= box.x); };
+  while (t.fontSize > smallest && !fits()) --t.fontSize;
+}
+
 TextMeasurer::Fit TextMeasurer::FitAt(const Text& t, float wrapWidth) {
   Fit f;
   f.width = PreferredWidth(t);

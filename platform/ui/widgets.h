@@ -57,6 +57,10 @@ class Text : public Copyable<Text, Graphic> {
   float preferredHeight() const;
 };
 
+// Lowers the text's font size a step at a time, not below `smallest`, until its lines fit its box (a
+// text that fits keeps its size). Without a text system to measure with, nothing changes.
+void ShrinkToFit(Text& t, int smallest);
+
 class Button : public Copyable<Button> {
  public:
   bool interactable = true;

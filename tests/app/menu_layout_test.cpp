@@ -14,6 +14,7 @@
 #include "game/LevelSelection.h"
 #include "game/MenuManager.h"
 #include "game/PlayerData.h"
+#include "game/QuorelManager.h"
 #include "platform/store/settings_store.h"
 #include "platform/res/resources.h"
 #include "platform/ui/layout_audit.h"
@@ -262,6 +263,23 @@ TEST_P(MenuScreens, TheGiftPanelInEachOfItsStates) {
   ExpectClean("gift granted");
   Then([](MenuManager& m) { m.CloseRewardedOption(); });
   ExpectClean("intro with the next gift's countdown");
+}
+
+// The consent screen over the menu in each of its languages: a long greeting or link takes a smaller
+// size instead of a second line its box has no room for.
+TEST_P(MenuScreens, TheConsentScreenInEachOfItsLanguages) {
+  Open({});
+  QuorelManager& bridge = *QuorelManager::instance;
+  for (const char* code : {"EN", "FR", "DE", "ES", "IT", "NL", "PT", "PL", "GR", "HU", "BG", "RO", "CZ", "CR"}) {
+    bridge.GDPR_language = code;
+    bridge.ShowGDPRConsent({});
+    ASSERT_NE(bridge.GDPRcanvas, nullptr) << code;
+    Wait(kFrame);
+    ExpectClean(std::string("consent screen in ") + code);
+    bridge.AcceptGDPRConsent();
+    host_->prefs().DeleteKey("gdprconsent");
+    Wait(kFrame);
+  }
 }
 
 TEST_P(MenuScreens, TheFourDigitLevelsOfALongCareer) {
