@@ -114,7 +114,7 @@ void ApplyLayout(const std::vector<LayoutChange>& changes,
 void ApplyScreenLayout(eng::Engine& e, const CatalogueTexts& texts, const std::string& screen,
                        const std::function<eng::GameObject*(const std::string&)>& find) {
   ApplyLayout(texts.Layout(screen), find);
-  if (!Build(e).portrait) ApplyLayout(texts.Layout(screen + "_landscape"), find);
+  ApplyLayout(texts.Layout(screen + (Build(e).portrait ? "_portrait" : "_landscape")), find);
 }
 
 eng::GameObject* ElementObject(const std::map<std::string, eng::Text*>& elements, const std::string& key) {

@@ -57,7 +57,7 @@ std::vector<eng::Text*> WriteElementTexts(const LanguageTable& t, const std::map
 // Applies a screen's changes to the objects `find` gives by name (absent ones are skipped).
 void ApplyLayout(const std::vector<LayoutChange>& changes,
                  const std::function<eng::GameObject*(const std::string&)>& find);
-// A screen's changes and, in the landscape build, its landscape ones after them.
+// A screen's changes and then those of the build it runs in ("menu_landscape", "menu_portrait").
 void ApplyScreenLayout(eng::Engine& e, const CatalogueTexts& texts, const std::string& screen,
                        const std::function<eng::GameObject*(const std::string&)>& find);
 // An element of the map by key as an object, for ApplyLayout; null when absent.

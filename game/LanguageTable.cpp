@@ -182,7 +182,8 @@ const std::vector<std::string>& LanguageTable::MilestoneKeys() {
 
 const std::vector<std::string>& LanguageTable::LayoutScreens() {
   static const std::vector<std::string> screens = {"menu",           "board",           "editor",
-                                                   "menu_landscape", "board_landscape", "editor_landscape"};
+                                                   "menu_landscape", "board_landscape", "editor_landscape",
+                                                   "menu_portrait",  "board_portrait",  "editor_portrait"};
   return screens;
 }
 

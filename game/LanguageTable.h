@@ -8,8 +8,10 @@
 //   "milestones" the messages sent at levels 10, 50, 100, 200, 300, 400, 500 and "other",
 //   "title"      the game's title by build ("Tesselane", "Dunmere"), where the language renders it,
 //   "layout"     per screen ("menu", "board", "editor"), the size, spacing, style, position and
-//                visibility changes its texts need, by element; "menu_landscape" and the like
-//                change more in the landscape build, after the screen's own.
+//                visibility changes its texts need, by element; "menu_landscape", "menu_portrait"
+//                and the like change more in that build only, after the screen's own. The menu's
+//                changes also reach the labels of the lists it builds, by the key of the text they
+//                show ("edit", "publish").
 // A file that breaks these rules does not load at all, so a screen never shows half a language.
 #include <map>
 #include <optional>
@@ -66,7 +68,7 @@ class LanguageTable {
   };
   static const std::vector<FormRule>& FormRules();
   static const std::vector<std::string>& MilestoneKeys();  // "10" … "500", "other"
-  static const std::vector<std::string>& LayoutScreens();  // "menu", …, "menu_landscape", …
+  static const std::vector<std::string>& LayoutScreens();  // "menu", …, "menu_landscape", …, "menu_portrait", …
 
   // A file's JSON text; nullopt (and *error, naming what is wrong) when it breaks the rules above.
   static std::optional<LanguageTable> Parse(std::string_view json, std::string* error);

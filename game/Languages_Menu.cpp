@@ -124,6 +124,10 @@ void Languages_Menu::Set_buttons(bool force_english) {
     *field = ReturnRTLString(*field);
 }
 
+void Languages_Menu::ApplyLayoutToEntry(const std::map<std::string, eng::Text*>& labelsByKey) {
+  ApplyScreenLayout(engine(), texts_, "menu", [&labelsByKey](const std::string& k) { return ElementObject(labelsByKey, k); });
+}
+
 void Languages_Menu::ShowLanguageChoice() {
   if (languageContainer) languageContainer->SetActive(true);
 }

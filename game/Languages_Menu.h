@@ -46,6 +46,9 @@ class Languages_Menu : public eng::Behaviour {
   void Awake() override;  // resolves the language, assigns the English fields, applies a translation
   void Set_buttons(bool force_english);
   void ShowLanguageChoice();
+  // The language's size changes for the labels of a list entry the menu builds, each found by the
+  // key of the text it shows ("edit", "publish").
+  void ApplyLayoutToEntry(const std::map<std::string, eng::Text*>& labelsByKey);
   void ChooseLanguage(const std::string& l);
   // The first message of the support thread. Never shaped, whatever the language.
   std::string Welcome(const std::string& game_title) const;

@@ -57,11 +57,8 @@ void MenuManager::LoadEditorData() {
     const std::string texts[] = {lang ? lang->preview : "Preview unavailable", lang ? lang->edit : "Edit",
                                  lang ? lang->play : "Play", lang ? lang->publish : "Publish"};
     for (size_t i = 0; i < labels.size() && i < 4; ++i) labels[i]->text = texts[i];
-    if (lang && portrait_mode && labels.size() >= 4) {
-      if (lang->language == "German") labels[3]->fontSize = 12;
-      if (lang->language == "Russian")
-        for (int i = 0, sizes[] = {12, 12, 14, 12}; i < 4; ++i) labels[i]->fontSize = sizes[i];
-    }
+    if (lang && labels.size() >= 4)
+      lang->ApplyLayoutToEntry({{"preview", labels[0]}, {"edit", labels[1]}, {"play", labels[2]}, {"publish", labels[3]}});
 
     // The thumbnail, shown whole; without one, the label stays instead.
     auto pictures = VisibleInEntry<Image>(entry);

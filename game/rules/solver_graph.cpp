@@ -119,55 +119,72 @@ bool RelaxedGame::Clears(const TileGraph& g, int remaining) {
   Cell* cells = cells_.data();
   const int* blockedStart = g.blockedStart.data();
   const int* blocked = g.blocked.data();
-  waiting_.assign(n, 0);
+  const int* face = g.face.data();
+  const int* slot = g.slot.data();
+  // Per face, by slot: the tiles that are free or gone (once so, always so), and the tiles waiting
+  // for a partner. Tiles of a face too large for the masks never wait.
+  ready_.assign(g.faces(), 0);
+  waiting_.assign(g.faces(), 0);
+  uint64_t* ready = ready_.data();
+  uint64_t* waiting = waiting_.data();
+  auto markReady = [ready, face, slot](int i) {
+    if (slot[i] < 64) ready[face[i]] |= uint64_t{1} << slot[i];
+  };
   // A tile goes on the queue when it is free at the start, when it comes free, and when a tile it
   // waits for leaves: at most twice, and once more per tile of its face.
   const size_t most = static_cast<size_t>(n) * 66;
   if (queue_.size() < most) queue_.resize(most);
   int* queue = queue_.data();
   size_t top = 0;
-  for (int i = 0; i < n; ++i)
-    if (Free(i)) queue[top++] = i;
-  auto leave = [&](int i) {
+  for (int i = 0; i < n; ++i) {
+    const bool free = Free(cells[i]);
+    if (free || cells[i].gone) markReady(i);
+    if (free) queue[top++] = i;
+  }
+  auto leave = [&](int i) __attribute__((always_inline)) {
     cells[i].gone = true;
+    markReady(i);
     --remaining;
     // Only the count that drops can free a tile.
-    for (int k = blockedStart[i]; k < blockedStart[i + 1]; ++k) {
-      const int e = blocked[k], j = e >> 2;
+    for (const int *e = blocked + blockedStart[i], *end = blocked + blockedStart[i + 1]; e != end; ++e) {
+      const int j = *e >> 2;
       Cell& c = cells[j];
       bool freed;
-      switch (e & 3) {
+      switch (*e & 3) {
         case 0: freed = --c.left == 0 && c.cover == 0 && c.right != 0; break;
         case 1: freed = --c.right == 0 && c.cover == 0 && c.left != 0; break;
         default: freed = --c.cover == 0 && (c.left == 0 || c.right == 0); break;
       }
-      if (freed && !c.gone) queue[top++] = j;
+      if (freed) {
+        markReady(j);
+        if (!c.gone) queue[top++] = j;
+      }
     }
   };
   while (top > 0) {
     const int t = queue[--top];
-    if (!Free(t)) continue;
     const Cell& c = cells[t];
+    if (!Free(c)) continue;
     if (c.partner != kUndecided) {
-      if (Free(c.partner)) leave(t), leave(c.partner);
+      if (Free(cells[c.partner])) leave(t), leave(c.partner);
       continue;
     }
-    const int* tiles = g.FaceBegin(g.face[t]);
-    bool partnerReady = c.partners == kAnyPartner;
-    for (uint64_t bits = c.partners; bits && !partnerReady; bits &= bits - 1) {
-      const Cell& y = cells[tiles[__builtin_ctzll(bits)]];
-      partnerReady = y.gone || (y.cover == 0 && (y.left == 0 || y.right == 0));
+    const uint64_t partners = c.partners;
+    if (partners == kAnyPartner) {
+      leave(t);
+      continue;
     }
-    if (!partnerReady) {
-      waiting_[t] = 1;
+    const int f = face[t];
+    if ((partners & ready[f]) == 0) {
+      waiting[f] |= uint64_t{1} << slot[t];
       continue;
     }
     leave(t);
     // Tiles of the face that were waiting for a partner may go now.
-    for (uint64_t bits = c.partners == kAnyPartner ? 0 : c.partners; bits; bits &= bits - 1) {
-      const int y = tiles[__builtin_ctzll(bits)];
-      if (waiting_[y]) waiting_[y] = 0, queue[top++] = y;
-    }
+    const int* tiles = g.FaceBegin(f);
+    const uint64_t wake = partners & waiting[f];
+    waiting[f] &= ~wake;
+    for (uint64_t bits = wake; bits; bits &= bits - 1) queue[top++] = tiles[__builtin_ctzll(bits)];
   }
   return remaining == 0;
 }

@@ -101,13 +101,11 @@ class RelaxedGame {
   bool Clears(const TileGraph& g, int remaining);
 
  private:
-  bool Free(int i) const {
-    const Cell& c = cells_[i];
-    return !c.gone && c.cover == 0 && (c.left == 0 || c.right == 0);
-  }
+  static bool Free(const Cell& c) { return !c.gone && c.cover == 0 && (c.left == 0 || c.right == 0); }
   std::vector<Cell> cells_;
   std::vector<int> queue_;  // used as a stack, sized once for the most pushes a run can make
-  std::vector<char> waiting_;  // free, undecided, and no partner ready when last looked at
+  // Per face, by slot: free or gone; and free, undecided, with no partner ready when last looked at.
+  std::vector<uint64_t> ready_, waiting_;
 };
 
 }  // namespace solver_detail

@@ -35,7 +35,9 @@ class ScaledCopies {
   static constexpr long long kUnusedFramesKept = 60;
   static constexpr size_t kMaxCopies = 4096;         // sizes remembered, made or not
   static constexpr size_t kMaxBytes = 48u << 20;      // pixels of the copies made
-  static constexpr int kMaxSide = 512;
+  // A backdrop stretched over the whole screen is the largest picture drawn, and the slowest
+  // to blit scaled: a copy of it must fit on a full-HD screen either way up.
+  static constexpr int kMaxSide = 2048;
 
  private:
   using Key = std::tuple<uint64_t, int, int, int, int, int, int, std::array<uint8_t, 4>>;

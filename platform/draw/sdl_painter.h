@@ -57,6 +57,7 @@ class SdlPainter : public Painter {
   void SetSmoothScaling(bool smooth);
   size_t cachedTextures() const { return cache_ ? cache_->size() : 0; }
   size_t scaledCopies() const { return copies_ ? copies_->size() : 0; }
+  size_t scaledCopyBytes() const { return copies_ ? copies_->bytes() : 0; }
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "editor_fixture.h"
 #include "game/CameraController_editor.h"
+#include "game/LevelSelection.h"
 
 namespace {
 
@@ -157,6 +158,15 @@ TEST(EditorFlow, TheLandscapeBuildHasItsOwnGridAndScenes) {
   ASSERT_TRUE(f.WaitForSceneChange());
   EXPECT_EQ(f.g.e.activeScene(), "main_menu_landscape");
   EXPECT_TRUE(f.OnOwnBoards()) << "the menu opens on the player's boards";
+  // Played from the editor: the landscape game screen, on this board.
+  ed = f.Open(0);
+  EXPECT_EQ(ed->_Total, 2);
+  ed->ShowPauseMenu();
+  ed->PlayThisBoard();
+  ASSERT_TRUE(f.WaitForSceneChange());
+  EXPECT_EQ(f.g.e.activeScene(), "base_landscape");
+  EXPECT_TRUE(LevelSelection::is_mymahjong);
+  EXPECT_EQ(f.g.board()->_Total, 2);
 }
 
 }  // namespace

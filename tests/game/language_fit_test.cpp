@@ -28,9 +28,8 @@
 
 namespace {
 
-// A line box is taller than the ink of its letters: a text over its box by less than a quarter of a
-// line shows no more than it should.
-float Tolerance(const eng::Text& t) { return std::max(1.0f, 0.25f * 1.36f * t.fontSize * t.lineSpacing); }
+// What a text may pass its box by before it shows cut off: the screen's check allows a pixel.
+constexpr float kSlack = 1;
 
 class TextFit {
  public:
@@ -40,10 +39,12 @@ class TextFit {
   }
   bool ready() const { return system_.ready(); }
 
-  // Whether the text runs out of its box.
-  static bool Overflows(const eng::Text& t) {
+  // Whether the text runs out of its box, or has a word cut apart to fit its width; as the
+  // screen's layout check measures it.
+  bool Overflows(const eng::Text& t) {
     const eng::Rect r = t.gameObject()->rectTransform()->rect();
-    return (!t.wrap && t.preferredWidth() > r.width + Tolerance(t)) || t.preferredHeight() > r.height + Tolerance(t);
+    const eng::TextMeasurer::Fit fit = system_.FitAt(t, t.wrap ? r.width : 0);
+    return fit.height > r.height + kSlack || fit.width > r.width + kSlack || (t.wrap && fit.cutWords);
   }
 
   // Every text of the scene, hidden ones included. A text met in several sweeps is told once.
@@ -72,7 +73,8 @@ class TextFit {
   void Check(const std::string& where, const std::string& key, const eng::Text* t, std::ostream& faults) {
     if (!t || t->text.empty()) return;
     const eng::Rect r = t->gameObject()->rectTransform()->rect();
-    const float width = t->preferredWidth(), height = t->preferredHeight();
+    const eng::TextMeasurer::Fit fit = system_.FitAt(*t, t->wrap ? r.width : 0);
+    const float width = fit.width, height = fit.height;
     const bool over = Overflows(*t);
     eng::TextLayoutRequest q;
     q.text = t->text;

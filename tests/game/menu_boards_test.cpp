@@ -69,6 +69,46 @@ TEST_F(OwnBoards, EntriesStepDownTheListAndPublishIsHidden) {
   }
 }
 
+// A language's sizes reach the labels of each entry in the build that needs them; the other build
+// keeps the scene's.
+TEST(OwnBoardsLanguage, TheLabelsTakeTheLanguagesSizesInTheirBuild) {
+  const struct {
+    bool portrait;
+    const char* language;
+    std::vector<int> sizes;  // preview, edit, play, publish; empty: the scene's
+  } cases[] = {
+      {true, "Russian", {12, 12, 14, 12}},
+      {true, "German", {11, 14, 16, 12}},
+      {false, "Russian", {}},
+      {true, "French", {}},
+  };
+  std::vector<int> scene[2];  // by build, in English
+  for (bool portrait : {true, false}) {
+    for (const auto& c : cases) {
+      if (c.portrait != portrait) continue;
+      for (const char* language : {"English", c.language}) {
+        SCOPED_TRACE(std::string(language) + (portrait ? " portrait" : " landscape"));
+        MenuFixture f(portrait, 20);
+        f.LaterStart();
+        f.g.prefs->SetString("language", language);
+        auto doc = nlohmann::ordered_json::parse(
+            R"({"published":"no","offset_x":"4","offset_y":"4","width":"4","height":"2","data":[[["0","0"],["2","0"]]],"items":["2"],"floors":"1","total":"2"})");
+        ASSERT_TRUE(f.g.data->WriteAll("/mymahjong_0.json", doc::EncodeStored(doc).bytes));
+        LevelSelection::center_menu_on_editor = true;
+        MenuManager* m = f.Open();
+        f.Frames(1);
+        ASSERT_EQ(m->ListOfMyBoards.size(), 1u);
+        std::vector<int> sizes;
+        for (eng::Text* t : m->ListOfMyBoards[0]->GetComponentsInChildren<eng::Text>(true)) sizes.push_back(t->fontSize);
+        if (std::string(language) == "English")
+          scene[portrait] = sizes;
+        else
+          EXPECT_EQ(sizes, c.sizes.empty() ? scene[portrait] : c.sizes);
+      }
+    }
+  }
+}
+
 TEST_F(OwnBoards, AThumbnailOrItsStandIn) {
   Board(0);
   Board(1);

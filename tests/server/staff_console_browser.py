@@ -173,7 +173,6 @@ class Console:
         page has replaced this one. Chromium may answer a click on a just-loaded page as if the element were
         from another document; a selector is then looked up again and clicked once more."""
         from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
-        from selenium.webdriver.support import expected_conditions
         from selenium.webdriver.support.ui import WebDriverWait
         for attempt in range(3):
             page = self.find("html")
@@ -184,7 +183,22 @@ class Console:
                 if not isinstance(target, str) or attempt == 2 or (
                         not isinstance(e, StaleElementReferenceException) and "document" not in str(e)):
                     raise
-        WebDriverWait(self.driver, 20).until(expected_conditions.staleness_of(page))
+        WebDriverWait(self.driver, 20).until(lambda driver: self.replaced(page))
+
+    @staticmethod
+    def replaced(element):
+        """Whether the page an element was found on has gone. Chromium tells so either as a stale element or,
+        while the next page is being put in place, as a node that does not belong to the document."""
+        from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
+        try:
+            element.is_enabled()
+            return False
+        except StaleElementReferenceException:
+            return True
+        except WebDriverException as e:
+            if "does not belong to the document" in str(e):
+                return True
+            raise
 
     def text(self):
         return self.find("body").text

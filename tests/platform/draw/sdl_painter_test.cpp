@@ -138,6 +138,23 @@ TEST_F(SdlPainterDrawing, ScaledAndTintedCopiesLookLikeTheDirectDraw) {
   EXPECT_EQ(At(*after, 20, 20), (Rgba{128, 255, 255, 255}));
 }
 
+TEST(SdlPainterBackdrop, AScreenSizedBackdropIsDrawnFromACopyEitherWayUp) {
+  // The scaled blit of a screen-sized picture costs most of a frame; the copy of it must be made.
+  for (auto [w, h] : {std::pair{360, 640}, std::pair{1920, 1080}, std::pair{1080, 1920}}) {
+    auto p = SdlPainter::CreateHeadless(w, h);
+    ASSERT_NE(p, nullptr);
+    auto backdrop = TopBottom(512, 512, kRed, kBlue);
+    for (int frame = 0; frame < 2; ++frame) {
+      p->BeginFrame();
+      p->DrawPicture(*backdrop, {}, Box(0, 0, static_cast<float>(w), static_cast<float>(h)), Color::White());
+    }
+    EXPECT_EQ(p->scaledCopyBytes(), static_cast<size_t>(w) * h * 4) << w << " x " << h;
+    auto f = p->ReadFrame();
+    EXPECT_EQ(At(*f, w / 2, h / 4), kRed);
+    EXPECT_EQ(At(*f, w / 2, 3 * h / 4), kBlue);
+  }
+}
+
 TEST_F(SdlPainterDrawing, SourceRectPicksPartOfThePicture) {
   auto pic = TopBottom(4, 4, kBlue, kRed);
   p->DrawPicture(*pic, {0, 2, 4, 2}, Box(0, 0, 20, 20), Color::White());  // top-left origin: the red half
