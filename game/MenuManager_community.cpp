@@ -133,7 +133,8 @@ void MenuManager::BuildCommunityList(const ordered_json& answer) {
       }
       if (parts->author) {
         parts->author->text = lang ? lang->user_not_logged_in : "User not logged in";
-        // The Russian words are long; the portrait entry has little room beside the picture.
+        // The Russian words are long; the portrait entry has little room beside the picture. The landscape
+        // entry keeps its own size: 13 units there would draw under 11 pixels.
         if (lang && lang->language == "Russian" && portrait_mode) parts->author->fontSize = 13;
       }
       // Named after the board, so that tools can tell one entry's parts from another's.

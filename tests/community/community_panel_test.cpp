@@ -4,8 +4,6 @@
 // screen, a failed download, and the entries' texts in the player's language.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "community_fixture.h"
 #include "game/CommunityBoards.h"
 #include "game/LevelSelection.h"
@@ -82,7 +80,7 @@ TEST_F(CommunityPanel, TwelveBoardsListWithTheirPicturesAsTheyComeIntoView) {
 }
 
 // Each entry's lines in the player's language: the author line, the play count and the button; the
-// long Russian author line a size smaller where the portrait entry has little room beside its picture.
+// Russian author line at size 13 in portrait; the landscape one keeps the build's size (13 would draw too small).
 TEST(CommunityPanelTexts, EntriesSpeakThePlayersLanguage) {
   auto server = ServerUnderTest::Start({"--seed", "none"});
   ASSERT_TRUE(server);
@@ -93,13 +91,14 @@ TEST(CommunityPanelTexts, EntriesSpeakThePlayersLanguage) {
     const char* author;
     const char* played;
     const char* play;
-    bool smaller;
+    int authorSize;  // the author line's font size; 0: the build's own, as in English
   } cases[] = {
-      {true, "English", "User not logged in", "Played: 0 times", "Play", false},
-      {true, "Russian", "Игрок не вошёл", "Сыграно: 0 раз", "Играть", true},
-      {false, "Russian", "Игрок не вошёл", "Сыграно: 0 раз", "Играть", false},
+      {true, "English", "User not logged in", "Played: 0 times", "Play", 0},
+      {true, "Russian", "Игрок не вошёл", "Сыграно: 0 раз", "Играть", 13},
+      {false, "English", "User not logged in", "Played: 0 times", "Play", 0},
+      {false, "Russian", "Игрок не вошёл", "Сыграно: 0 раз", "Играть", 0},
   };
-  std::optional<float> englishSize;
+  int ownSize[2] = {0, 0};  // the English author line's, landscape and portrait
   for (const auto& t : cases) {
     SCOPED_TRACE(std::string(t.language) + (t.portrait ? " portrait" : " landscape"));
     CommunityFixture c(t.portrait);
@@ -114,10 +113,8 @@ TEST(CommunityPanelTexts, EntriesSpeakThePlayersLanguage) {
     EXPECT_EQ(parts->playCount->text, t.played);
     EXPECT_EQ(parts->playLabel->text, t.play);
     EXPECT_EQ(parts->author->gameObject()->name, "ComAuthor_" + std::to_string(id));
-    if (!englishSize) englishSize = parts->author->fontSize;
-    if (t.smaller) EXPECT_EQ(parts->author->fontSize, 13);
-    else if (t.portrait) EXPECT_EQ(parts->author->fontSize, *englishSize);
-    else EXPECT_NE(parts->author->fontSize, 13);
+    if (t.language == std::string("English")) ownSize[t.portrait] = parts->author->fontSize;
+    EXPECT_EQ(parts->author->fontSize, t.authorSize ? t.authorSize : ownSize[t.portrait]);
   }
 }
 
