@@ -29,7 +29,9 @@ void BM_EngineFrame(benchmark::State& state) {
   std::vector<Spinner*> spinners;
   for (int i = 0; i < 2000; ++i) {
     // Nested a little, as scenes are: groups of ten under a parent.
-    eng::GameObject* o = e.CreateObject("o" + std::to_string(i), i % 10 == 0 ? &root->transform() : nullptr);
+    std::string name = "o";
+    name += std::to_string(i);
+    eng::GameObject* o = e.CreateObject(name, i % 10 == 0 ? &root->transform() : nullptr);
     spinners.push_back(o->AddComponent<Spinner>());
   }
   for (int i = 0; i < 500; ++i) spinners[i]->StartCoroutine(Loop(i));

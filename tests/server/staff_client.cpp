@@ -60,7 +60,12 @@ StaffClient::Page StaffClient::Get(const std::string& path) { return Keep(http_-
 
 StaffClient::Page StaffClient::Post(const std::string& path, const Form& form, const std::string& contentType) {
   std::string body;
-  for (const auto& [k, v] : form) body += (body.empty() ? "" : "&") + doc::UrlEscape(k) + "=" + doc::UrlEscape(v);
+  for (const auto& [k, v] : form) {
+    if (!body.empty()) body += '&';
+    body += doc::UrlEscape(k);
+    body += '=';
+    body += doc::UrlEscape(v);
+  }
   return Keep(http_->Post(path.c_str(), CookieHeaders(), body, contentType.c_str()));
 }
 
