@@ -35,6 +35,15 @@ const std::string& CatalogueTexts::English(eng::Engine& e, const std::string& ke
   return English(key);
 }
 
+const std::string* CatalogueTexts::TextOfEnglish(const std::string& english, const std::string& prefix) const {
+  if (!english_) return nullptr;
+  for (auto it = english_->texts().lower_bound(prefix); it != english_->texts().end(); ++it) {
+    if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+    if (it->second == english) return &Text(it->first);
+  }
+  return nullptr;
+}
+
 std::string CatalogueTexts::Form(const std::string& method, const std::map<std::string, std::string>& values) const {
   const TextForm* f = own_ ? own_->Form(method) : nullptr;
   if (!f && english_) f = english_->Form(method);

@@ -28,6 +28,9 @@ class CatalogueTexts {
   // The same, reading the English file first when nothing is loaded yet (a scene lays its texts
   // out before its catalogue's load step).
   const std::string& English(eng::Engine& e, const std::string& key);
+  // The language's text of the first key that starts with `prefix` and whose English text is
+  // `english` (lines the game keeps in English until they are shown); null when no key is.
+  const std::string* TextOfEnglish(const std::string& english, const std::string& prefix) const;
   // A form filled in: the language's, else the English one; "" when neither file has it.
   std::string Form(const std::string& method, const std::map<std::string, std::string>& values) const;
   // The milestone message of a level with the title put in where the language has a place for it.

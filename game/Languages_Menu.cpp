@@ -29,6 +29,12 @@ TextFields Languages_Menu::Fields() {
 
 const std::string& Languages_Menu::EnglishText(const std::string& key) { return texts_.English(engine(), key); }
 
+std::string Languages_Menu::Notice(const std::string& english) const {
+  const std::string* text = texts_.TextOfEnglish(english, "notice_");
+  if (!text) return english;
+  return IsRightToLeft(language) && texts_.own() ? ReturnRTLString(*text) : *text;
+}
+
 std::string Languages_Menu::NativeName(const std::string& l) {
   auto* res = engine().service<eng::Resources>();
   const auto text = res ? res->Text(std::string(LanguageTable::kFolder) + "/" + l) : std::nullopt;

@@ -35,6 +35,9 @@ class Languages_Menu : public eng::Behaviour {
   // The one-line notice of a support thread file that could not be read.
   std::string thread_unreadable;
 
+  // A notice queued before any catalogue was loaded, in its English words (a damaged settings file
+  // or save, a board refused), in the menu's language; a line with no "notice_" key as it is.
+  std::string Notice(const std::string& english) const;
   // The English text of a key ("" for an unknown key); the scene lays its elements out with it.
   const std::string& EnglishText(const std::string& key);
   // A language's name in itself, for its button in the chooser ("Français").

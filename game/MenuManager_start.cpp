@@ -171,10 +171,12 @@ void MenuManager::EntranceAnimation() {
 
 Routine MenuManager::ShowMenuMessage(std::string message) {
   if (!menuMessageBanner) co_return;
-  // Several notices (a damaged settings file and a damaged save) come one line each, shown in turn.
+  // Several notices (a damaged settings file and a damaged save) come one line each, shown in turn,
+  // each in the player's language.
   for (size_t start = 0; start < message.size();) {
     size_t end = std::min(message.find('\n', start), message.size());
-    if (menuMessageText) menuMessageText->text = message.substr(start, end - start);
+    const std::string line = message.substr(start, end - start);
+    if (menuMessageText) menuMessageText->text = lang ? lang->Notice(line) : line;
     menuMessageBanner->SetActive(true);
     co_await WaitSeconds(4);
     menuMessageBanner->SetActive(false);

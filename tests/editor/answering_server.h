@@ -3,10 +3,12 @@
 // answers the board save request with what the test sets, serves one thumbnail picture, and
 // records the boards it was sent.
 //   /mahjong/save_mahjong.php?json=...   answers what SetSaveAnswer gave
-//   /thumb.png                           answers what SetThumbnail gave (PNG bytes)
+//   /thumb.png                           answers what SetThumbnail gave (PNG bytes), once released
+//                                        when HoldThumbnail asked to hold it
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,8 +25,10 @@ class AnsweringServer {
       res.set_content(saveAnswer_, "application/json");
     });
     server_.Get("/thumb.png", [this](const httplib::Request&, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       ++thumbRequests_;
+      // Held back while the test looks at the game between the two answers (never for ever).
+      released_.wait_for(lock, std::chrono::seconds(5), [this] { return !holdThumbnail_; });
       res.status = thumbStatus_;
       res.set_content(thumbnail_, "image/png");
     });
@@ -34,6 +38,7 @@ class AnsweringServer {
     while (port_ > 0 && !server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~AnsweringServer() {
+    ReleaseThumbnail();
     server_.stop();
     thread_.join();
   }
@@ -55,6 +60,18 @@ class AnsweringServer {
     saveAnswer_ = std::move(body);
     saveStatus_ = status;
   }
+  // The thumbnail is answered only once released.
+  void HoldThumbnail() {
+    std::lock_guard lock(mutex_);
+    holdThumbnail_ = true;
+  }
+  void ReleaseThumbnail() {
+    {
+      std::lock_guard lock(mutex_);
+      holdThumbnail_ = false;
+    }
+    released_.notify_all();
+  }
   void SetThumbnail(std::string png, int status = 200) {
     std::lock_guard lock(mutex_);
     thumbnail_ = std::move(png);
@@ -68,6 +85,8 @@ class AnsweringServer {
   int port_ = -1;
   std::thread thread_;
   std::mutex mutex_;
+  std::condition_variable released_;
+  bool holdThumbnail_ = false;
   std::vector<std::string> saved_;
   int thumbRequests_ = 0;
 };

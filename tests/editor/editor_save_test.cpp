@@ -2,7 +2,9 @@
 // a small answering service that names the thumbnail.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "answering_server.h"
 #include "editor_fixture.h"
@@ -126,8 +128,19 @@ struct EditorUpload : EditorSave {
 TEST_F(EditorUpload, TheBoardGoesUpAsJsonTextAndItsThumbnailComesBack) {
   service.SetSaveAnswer(R"({"id":"17","url":")" + service.Url("/thumb.png") + R"("})");
   service.SetThumbnail(Png(24, 16));
+  service.HoldThumbnail();
   ed->SaveAndQuit();
   EXPECT_EQ(f.Text("message"), "Saving...");
+  // The board is up, its thumbnail not yet here: the message line says what the editor waits for.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (service.thumbRequests() == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    f.Frames(1);
+  }
+  f.Frames(1);
+  EXPECT_EQ(f.Text("message"), "Downloading thumbnail...");
+  EXPECT_EQ(f.g.e.activeScene(), "editor");
+  service.ReleaseThumbnail();
   ASSERT_TRUE(f.WaitForSceneChange());
   EXPECT_EQ(f.g.e.activeScene(), "main_menu");
   EXPECT_TRUE(f.OnOwnBoards()) << "the menu opens on the player's boards";

@@ -209,6 +209,33 @@ TEST_F(SmallBoard, AnUnplayableCommunityBoardGoesHomeWithAMessage) {
   }
 }
 
+// The refusal comes home in English words and the menu shows it in the player's language.
+TEST_F(SmallBoard, AnUnplayableBoardsReasonIsToldInThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    nlohmann::ordered_json doc;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"German", MakeBoard(6, 4, {{{0, 0}, {1, 1}}}),
+       "Dieses Brett kann nicht gespielt werden: Zwei Steine überlappen sich."},
+      {"French", nlohmann::ordered_json::parse(R"({"width":8})"),
+       "Ce plateau n'a pas pu être joué : il a moins de deux tuiles."},
+      {"English", MakeBoard(6, 4, {{{0, 0}, {1, 1}}}), "This board could not be played: Two tiles overlap."},
+  };
+  for (const Case& c : cases) {
+    g.prefs->SetString("language", c.language);
+    LevelSelection::menu_message.clear();
+    g.PlayCommunity(c.doc);
+    EXPECT_EQ(LevelSelection::menu_message.find("This board could not be played: "), 0u) << LevelSelection::menu_message;
+    g.Frames(1);
+    auto* menu = g.e.FindObjectOfType<MenuManager>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->menuMessageBanner->activeSelf()) << c.language;
+    EXPECT_EQ(menu->menuMessageText->text, c.shown);
+  }
+}
+
 // A notice already waiting (a damaged settings file found at start-up) is kept: the menu shows it, then the
 // refusal, one after the other.
 TEST_F(SmallBoard, ARefusedBoardKeepsTheNoticeAlreadyWaiting) {

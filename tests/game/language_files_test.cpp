@@ -8,6 +8,7 @@
 
 #include "game/Language.h"
 #include "game/LanguageTable.h"
+#include "game/rules/board_layout.h"
 #include "platform/res/resources.h"
 
 namespace {
@@ -162,6 +163,42 @@ TEST_F(LanguageFiles, FormsOfOneKindAcrossLanguages) {
   for (const auto& k : kinds)
     for (const std::string& language : k.languages)
       EXPECT_TRUE(k.holds(FormOf(language, k.method))) << language << " " << k.method << ": " << k.what;
+}
+
+// The menu tells why a board was refused in the player's language: each reason the board reader
+// gives has its line among the English notices, and every language words that line its own way.
+TEST_F(LanguageFiles, EveryRefusalReasonHasANoticeInEveryLanguage) {
+  const char* const boards[] = {
+      R"({"width":-1})",
+      R"({"width":99,"height":4,"floors":1,"total":2})",
+      R"({"width":8,"height":4,"floors":1,"total":2000})",
+      R"({"width":4,"height":4,"floors":1,"total":2,"data":[[[0,0]]],"items":[2]})",
+      R"({"width":8,"height":4,"floors":1,"total":2,"data":[[[0,0],[2,0],[4,0]]],"items":[3]})",
+      R"({"width":8,"height":4,"floors":1,"total":2,"data":[[[-2,0],[2,0]]],"items":[2]})",
+      R"({"width":4,"height":4,"floors":1,"total":2,"data":[[[3,0],[0,0]]],"items":[2]})",
+      R"({"width":6,"height":4,"floors":1,"total":2,"data":[[[0,0],[1,1]]],"items":[2]})",
+      R"({"width":6,"height":4,"floors":1,"total":4,"data":[[[0,0],[2,0]]],"items":[2]})",
+      R"({"width":8})",
+      R"({"width":8,"height":4,"floors":1,"total":3,"data":[[[0,0],[2,0],[4,0]]],"items":[3]})",
+  };
+  std::set<std::string> reasons;
+  for (const char* board : boards) {
+    std::string why;
+    ASSERT_FALSE(ReadBoardLayout(nlohmann::ordered_json::parse(board), LayoutSource::Shipped, &why)) << board;
+    reasons.insert(why);
+    const std::string line = "This board could not be played: " + why;
+    std::string key;
+    for (const auto& [k, text] : Of("English").texts())
+      if (k.starts_with("notice_refused_") && text == line) key = k;
+    ASSERT_FALSE(key.empty()) << line;
+    for (const std::string& language : LanguageNames()) {
+      if (language == "English") continue;
+      const std::string* own = Of(language).Text(key);
+      ASSERT_NE(own, nullptr) << language << " " << key;
+      EXPECT_NE(*own, line) << language << " " << key;
+    }
+  }
+  EXPECT_EQ(reasons.size(), std::size(boards));  // each board is refused for a reason of its own
 }
 
 TEST(LanguageTableReader, TheNameAloneIsReadWithoutTheRest) {

@@ -206,7 +206,12 @@ TEST_P(LanguageFit, MenuListsAndNotices) {
   fit.CheckEach(c.language + " community download", m->messageErrorCom,
                 {lang->downloading_board, lang->error_while_downloading}, faults);
   // Several notices come one at a time.
-  fit.CheckEach(c.language + " notice", m->menuMessageText, {lang->damaged_board, lang->thread_unreadable}, faults);
+  std::vector<std::string> notices = {lang->damaged_board, lang->thread_unreadable};
+  const auto english = LanguageTable::Load(f.g.res, "English");
+  ASSERT_TRUE(english);
+  for (const auto& [key, text] : english->texts())
+    if (key.starts_with("notice_")) notices.push_back(lang->Notice(text));
+  fit.CheckEach(c.language + " notice", m->menuMessageText, notices, faults);
   m->CommunityMode();
   f.Settle();
   fit.CheckScene(c.language, f.g.e, faults);
