@@ -297,6 +297,18 @@ RenderedText SdlTextSystem::Rasterise(const TextLayoutRequest& r, const Style& s
     out.picture = canvas.ToPicture(r.color);
     return out;
   }
+  // A face whose letters reach past the primary face's line box above or below (the dots under
+  // Arabic letters, Thai marks) draws into a margin that the picture has beyond the rectangle.
+  int bleed = 0;
+  for (const auto& line : layout->lines)
+    for (const auto& run : line.runs)
+      if (const text::Face* f = faces.FaceFor(run.slot))
+        bleed = std::max({bleed, f->ascent - primary->ascent, f->descent - primary->descent});
+  if (bleed > 0) {
+    bleed = std::min(bleed, (kMaxPictureSide - picH) / 2);
+    canvas = text::CoverageCanvas(picW, picH + 2 * bleed);
+    out.bleed = static_cast<float>(bleed) / scale;
+  }
   const float box = lineEm * static_cast<float>(px);
   const float advance = box * spacing;
   const float block = advance * static_cast<float>(layout->lines.size());
@@ -312,10 +324,10 @@ RenderedText SdlTextSystem::Rasterise(const TextLayoutRequest& r, const Style& s
     int width;
   };
   for (size_t k = 0; k < layout->lines.size(); ++k) {
-    const int baseline =
-        static_cast<int>(std::lround(top + advance * static_cast<float>(k) + (advance - box) / 2 + primary->ascent));
+    const int baseline = bleed + static_cast<int>(std::lround(top + advance * static_cast<float>(k) +
+                                                              (advance - box) / 2 + primary->ascent));
     // Lines wholly outside the picture are not drawn (glyphs may reach a little past the box).
-    if (baseline - 2 * primary->ascent > picH || baseline + 2 * primary->descent < 0) continue;
+    if (baseline - 2 * primary->ascent > picH + 2 * bleed || baseline + 2 * primary->descent < 0) continue;
     std::vector<Piece> pieces;
     int lineWidth = 0;
     for (const auto& run : layout->lines[k].runs) {

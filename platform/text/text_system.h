@@ -26,7 +26,10 @@ struct TextLayoutRequest {
 };
 
 struct RenderedText {
-  std::shared_ptr<Picture> picture;  // exactly the rectangle (width × height × pixelScale), text placed by alignment
+  // The rectangle (width × height × pixelScale), text placed by alignment; taller by `bleed`
+  // above and below where letters of the text reach past their line box.
+  std::shared_ptr<Picture> picture;
+  float bleed = 0;  // canvas units
   float preferredWidth = 0, preferredHeight = 0;
 };
 

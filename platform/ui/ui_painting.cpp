@@ -96,8 +96,11 @@ TextLayoutRequest RequestFor(const Text& t, Rect r, float pixelScale) {
   return q;
 }
 
-void DrawTextPicture(Painter& p, const std::shared_ptr<const Picture>& pic, const Affine2& m, Rect r, Color tint) {
+void DrawTextPicture(Painter& p, const std::shared_ptr<const Picture>& pic, float bleed, const Affine2& m, Rect r,
+                     Color tint) {
   if (!pic || pic->width <= 0 || pic->height <= 0) return;
+  r.y -= bleed;
+  r.height += 2 * bleed;
   p.DrawSharedPicture(pic, Rect{}, UiTree::QuadOf(m, r), tint);
 }
 
@@ -116,9 +119,9 @@ void DrawElement(const UiTree& tree, const UiElement& e, const UiPaintContext& c
       RenderedText out = ctx.texts->Render(RequestFor(*txt, e.local, scale));
       if (out.picture) {
         DrawEffects(e, txt->color, [&](Vec2 by, Color tint) {
-          DrawTextPicture(p, out.picture, e.toPainter * Affine2::Translation(by), e.local, tint);
+          DrawTextPicture(p, out.picture, out.bleed, e.toPainter * Affine2::Translation(by), e.local, tint);
         });
-        DrawTextPicture(p, out.picture, e.toPainter, e.local, txt->color);
+        DrawTextPicture(p, out.picture, out.bleed, e.toPainter, e.local, txt->color);
       }
     }
   }

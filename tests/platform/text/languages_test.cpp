@@ -179,7 +179,7 @@ TEST_F(Languages, WritesASheetOfAllSamples) {
   std::vector<uint8_t> sheet(static_cast<size_t>(sheetW) * rowH * samples.size() * 4, 0);
   auto paste = [&](const Picture& p, int x0, int y0) {
     for (int y = 0; y < p.height && y0 + y < rowH * static_cast<int>(samples.size()); ++y)
-      for (int x = 0; x < p.width && x0 + x < sheetW; ++x) {
+      for (int x = 0; x < p.width && x0 + x < sheetW && y0 + y >= 0; ++x) {
         const uint8_t* s = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
         uint8_t* d = &sheet[(static_cast<size_t>(y0 + y) * sheetW + x0 + x) * 4];
         const float a = s[3] / 255.0f;
@@ -201,9 +201,11 @@ TEST_F(Languages, WritesASheetOfAllSamples) {
     TextLayoutRequest r = RequestFor(samples[i]);
     r.pixelScale = kScale;
     const RenderedText t = system_.Render(r);
+    // The picture is the rectangle, with a margin above and below for letters that reach past it.
+    const int bleed = static_cast<int>(std::lround(t.bleed * kScale));
     ASSERT_EQ(t.picture->width, static_cast<int>(std::lround(r.width * kScale)));
-    ASSERT_EQ(t.picture->height, static_cast<int>(std::lround(r.height * kScale)));
-    paste(*t.picture, labelW, static_cast<int>(i) * rowH);
+    ASSERT_EQ(t.picture->height, static_cast<int>(std::lround(r.height * kScale)) + 2 * bleed);
+    paste(*t.picture, labelW, static_cast<int>(i) * rowH - bleed);
     // A faint frame shows where the rectangle ends.
     for (int x = labelW; x < labelW + t.picture->width && x < sheetW; ++x)
       sheet[((static_cast<size_t>(i) * rowH) * sheetW + x) * 4 + 2] = 90;

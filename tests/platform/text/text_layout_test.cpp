@@ -261,6 +261,32 @@ TEST_F(TextLayoutTest, TextTallerThanTheRectangleIsCutAtItsEdges) {
   }
 }
 
+// Letters of a script whose font reaches past the Latin line box (the dots under Arabic letters)
+// are drawn whole in a rectangle exactly one line high: the picture has a margin above and below,
+// where their ink lies. A Latin text keeps a picture of the rectangle alone.
+TEST_F(TextLayoutTest, LettersThatReachPastTheirLineBoxAreDrawnWhole) {
+  const float line = Height("x", 0);
+  const struct {
+    std::string text;
+    bool reachesPast;
+  } cases[] = {{ShapeArabic("بي بيت", true, true), true}, {"Mahjong", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TextLayoutRequest r = Request(c.text, 200, line);
+    const RenderedText t = system_.Render(r);
+    const int bleed = static_cast<int>(std::lround(t.bleed));
+    EXPECT_EQ(t.picture->height, static_cast<int>(std::lround(line)) + 2 * bleed);
+    const Ink ink = InkOf(*t.picture);
+    ASSERT_TRUE(ink.any());
+    if (c.reachesPast) {
+      EXPECT_GT(bleed, 0);
+      EXPECT_GT(ink.bottom, bleed + static_cast<int>(line)) << "the dots under the letters are drawn";
+    } else {
+      EXPECT_EQ(bleed, 0);
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, PicturesAreCachedUntilTheRequestChanges) {
   TextLayoutRequest r = Request("Level 12", 120, 30);
   const auto before = system_.stats();
