@@ -47,7 +47,7 @@ bool IsMark(char32_t cp) {
 
 bool IsInvisible(char32_t cp) {
   return In(cp, 0x200B, 0x200F) || In(cp, 0x202A, 0x202E) || In(cp, 0x2060, 0x2069) || cp == 0xFEFF ||
-         cp == 0x00AD || cp == 0x061C || cp == 0x034F;
+         cp == 0x00AD || cp == 0x061C || cp == 0x034F || In(cp, 0xFE00, 0xFE0F) || In(cp, 0xE0100, 0xE01EF);
 }
 
 bool IsBreakSpace(char32_t cp) {

@@ -22,7 +22,7 @@ Script ScriptOf(char32_t cp);
 // grapheme cluster, no break in between).
 bool IsMark(char32_t cp);
 // Characters that take no room and need no glyph (zero-width space, joiners, bidi marks, BOM,
-// soft hyphen): left out of what is drawn.
+// soft hyphen, variation selectors such as an emoji's U+FE0F): left out of what is drawn.
 bool IsInvisible(char32_t cp);
 // Breakable spaces (not the no-break ones): they vanish at the end of a line.
 bool IsBreakSpace(char32_t cp);

@@ -41,6 +41,8 @@ SlotQuery QueryFor(FontSlot slot, const std::string& latinFamily, CjkVariant cjk
     case FontSlot::Arabic: return {"Noto Sans Arabic", "ar", 0x0628};
     case FontSlot::Symbols: return {"Noto Sans Symbols", nullptr, 0x2192};
     case FontSlot::Symbols2: return {"Noto Sans Symbols2", nullptr, 0x2605};
+    // By name only: asked by language, fontconfig would offer the colour emoji font.
+    case FontSlot::Emoji: return {"Symbola", nullptr, 0x1F642};
   }
   return {"Noto Sans", "en", U'A'};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Finds the font files for each script through fontconfig: Noto Sans for Latin, Greek and
 // Cyrillic, Noto Sans CJK (SC, TC, JP, KR faces of one .ttc), Noto Sans Thai, Noto Sans Arabic and
-// the Noto symbol fonts. A style the family lacks (say Thai italic) is found as the nearest face
-// and marked for SDL_ttf to synthesise.
+// the Noto symbol fonts, then Symbola for emoji (monochrome outlines, so they scale like any text;
+// a colour emoji font's bitmap strikes would not). A style the family lacks (say Thai italic) is
+// found as the nearest face and marked for SDL_ttf to synthesise.
 #include <map>
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@ struct _FcConfig;
 namespace eng::text {
 
 // Which kind of font draws a run. The CJK slot's face depends on the text's language.
-enum class FontSlot { Latin, Cjk, Thai, Arabic, Symbols, Symbols2 };
-constexpr int kFontSlotCount = 6;
+// Emoji is the last resort for pictographs no other font draws.
+enum class FontSlot { Latin, Cjk, Thai, Arabic, Symbols, Symbols2, Emoji };
+constexpr int kFontSlotCount = 7;
 
 enum class CjkVariant { SC, TC, JP, KR };
 // "Japanese" → JP, "Korean" → KR, "ChineseTraditional" → TC, "ChineseSimplified" → SC; any other

@@ -12,8 +12,11 @@ namespace {
 // Measurements are rounded to device pixels inside SDL_ttf; this much overshoot still fits.
 constexpr float kFitTolerance = 1e-3f;
 
-constexpr FontSlot kFallbackOrder[] = {FontSlot::Latin,  FontSlot::Symbols, FontSlot::Symbols2,
-                                       FontSlot::Cjk,    FontSlot::Arabic,  FontSlot::Thai};
+// Emoji comes last: a character any other font has keeps that font's look.
+constexpr FontSlot kFallbackOrder[] = {FontSlot::Latin, FontSlot::Symbols, FontSlot::Symbols2, FontSlot::Cjk,
+                                       FontSlot::Arabic, FontSlot::Thai, FontSlot::Emoji};
+
+bool IsSymbolSlot(FontSlot s) { return s == FontSlot::Symbols || s == FontSlot::Symbols2 || s == FontSlot::Emoji; }
 
 FontSlot ScriptSlot(Script s) {
   switch (s) {
@@ -221,7 +224,7 @@ Paragraph Prepare(std::u32string_view raw, RunShaper& shaper, LineBreaker& break
     bool found = true;
     p.slots[i] = ChooseSlot(p.chars[i], i > 0 ? &p.slots[i - 1] : nullptr, lastText ? &*lastText : nullptr, shaper,
                             &found);
-    if (p.slots[i] != FontSlot::Symbols && p.slots[i] != FontSlot::Symbols2) lastText = p.slots[i];
+    if (!IsSymbolSlot(p.slots[i])) lastText = p.slots[i];
     if (!found && out.missing.find(p.chars[i]) == std::u32string::npos) out.missing.push_back(p.chars[i]);
     if (firstNonCommon == p.chars.size() && ScriptOf(p.chars[i]) != Script::Common) firstNonCommon = i;
   }

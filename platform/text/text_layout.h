@@ -51,7 +51,7 @@ TextLayout LayOutText(std::u32string_view text, float wrapWidth, RunShaper& shap
 // The slot a character is drawn with: a mark stays with the character before it (`previous`);
 // digits, spaces and punctuation take the font of the text around them (`previousText`, the last
 // slot that is not a symbol font); a letter takes its script's font; failing those, the first of
-// Latin, symbols, CJK, Arabic, Thai that has the character. Null pointers at the start of a line.
+// Latin, symbols, CJK, Arabic, Thai, emoji that has the character. Null pointers at the start of a line.
 FontSlot ChooseSlot(char32_t cp, const FontSlot* previous, const FontSlot* previousText, RunShaper& shaper,
                     bool* found);
 

@@ -67,7 +67,8 @@ TtfRun PrepareRun(FontSlot slot, std::u32string_view run) {
     case FontSlot::Thai: out.script = "Thai"; break;
     case FontSlot::Arabic: out.script = "Arab"; out.rightToLeft = true; break;
     case FontSlot::Symbols:
-    case FontSlot::Symbols2: out.script = "Zyyy"; break;
+    case FontSlot::Symbols2:
+    case FontSlot::Emoji: out.script = "Zyyy"; break;
   }
   out.utf8 = out.rightToLeft ? EncodeUtf8(ToLogicalRightToLeft(run)) : EncodeUtf8(run);
   return out;

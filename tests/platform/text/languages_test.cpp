@@ -44,6 +44,7 @@ std::vector<Sample> Samples() {
       {"Arabic", ShapeArabic("تهانينا على الوصول إلى المستوى 10! أَحْسَنْتَ اللعب!", true, true)},
       {"Malay", "Tahniah kerana mencapai tahap 10! Permainan yang hebat!"},
       {"Symbols", "★★☆ ✓ ✔ ← → ↑ ↓ • … € ©"},
+      {"Emoji", "Thanks 🙂👍 ❤️ 😀 🎉 👨‍👩‍👧 ☺︎ 🤔"},
   };
 }
 

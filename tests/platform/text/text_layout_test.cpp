@@ -97,6 +97,31 @@ TEST_F(TextLayoutTest, WrappingToHalfTheWidthGivesTwoLines) {
   EXPECT_FLOAT_EQ(Height(text, full), oneLine);
 }
 
+// Emoji come from the emoji font, each about an em wide; their variation selectors and joiners
+// take no room. A character no font has still counts as missing.
+TEST_F(TextLayoutTest, EmojiAreDrawnAndOnlyTrulyUnknownCharactersAreMissing) {
+  const struct {
+    const char* text;
+    std::u32string missing;
+  } cases[] = {{"Thanks 🙂👍", U""},
+               {"❤️ 👍🏽 👨‍👩‍👧", U""},
+               {"ok \U0010FFFD", U"\U0010FFFD"},
+               {"🙂\U0010FFFD🙂", U"\U0010FFFD"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(system_.Inspect(Request(c.text)).missing, c.missing);
+  }
+  const float emoji = Width("Thanks 🙂👍") - Width("Thanks ");
+  EXPECT_GT(emoji, 2 * 0.8f * 20);
+  EXPECT_LT(emoji, 2 * 1.5f * 20);
+  EXPECT_FLOAT_EQ(Width("❤️"), Width("❤"));
+  EXPECT_FLOAT_EQ(Width("👨‍👩"), Width("👨👩"));
+  const Ink ink = InkOf(*system_.Render(Request("🙂👍", 200)).picture);
+  ASSERT_TRUE(ink.any());
+  EXPECT_GT(ink.right - ink.left + 1, 0.8f * emoji);
+  EXPECT_GT(ink.bottom - ink.top + 1, 0.6f * 20);
+}
+
 TEST_F(TextLayoutTest, LineSpacingMultipliesTheHeight) {
   EXPECT_FLOAT_EQ(Height("one\ntwo", 0, 2), 2 * Height("one\ntwo", 0, 1));
   EXPECT_FLOAT_EQ(Height("one\ntwo", 0, 0.5f), 0.5f * Height("one\ntwo", 0, 1));
