@@ -10,8 +10,10 @@ SDL_Texture* ScaledCopies::Get(const Picture& picture, uint64_t generation, Pixe
   auto [it, fresh] = copies_.try_emplace(key);
   Copy& c = it->second;
   bool askedBefore = !fresh;
+  if (fresh) c.firstFrame = frame_;
   c.usedFrame = frame_;
   if (c.texture || !askedBefore) return c.texture;
+  if ((w > kFirstFrameSide || h > kFirstFrameSide) && frame_ == c.firstFrame) return nullptr;
   size_t bytes = static_cast<size_t>(w) * h * 4;
   if (bytes_ + bytes > kMaxBytes) return nullptr;
   auto pixels = ResampleTinted(picture, from, w, h, tint.data());

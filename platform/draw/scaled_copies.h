@@ -38,6 +38,9 @@ class ScaledCopies {
   // A backdrop stretched over the whole screen is the largest picture drawn, and the slowest
   // to blit scaled: a copy of it must fit on a full-HD screen either way up.
   static constexpr int kMaxSide = 2048;
+  // Copies larger than this are made only when asked for in a second frame: making one costs more than
+  // the scaled blit it saves in one frame, and a screen's first frame draws its backdrop several times.
+  static constexpr int kFirstFrameSide = 512;
 
  private:
   using Key = std::tuple<uint64_t, int, int, int, int, int, int, std::array<uint8_t, 4>>;
@@ -45,6 +48,7 @@ class ScaledCopies {
     SDL_Texture* texture = nullptr;  // null: asked for once, not made yet
     size_t bytes = 0;
     long long usedFrame = 0;
+    long long firstFrame = 0;  // the frame it was first asked for in
   };
   void Drop(Copy& c);
   SDL_Renderer* renderer_;

@@ -144,11 +144,13 @@ TEST(SdlPainterBackdrop, AScreenSizedBackdropIsDrawnFromACopyEitherWayUp) {
     auto p = SdlPainter::CreateHeadless(w, h);
     ASSERT_NE(p, nullptr);
     auto backdrop = TopBottom(512, 512, kRed, kBlue);
+    // Not in the first frame, however often it is drawn there: a first frame pays no copy it cannot use again.
     for (int frame = 0; frame < 2; ++frame) {
       p->BeginFrame();
-      p->DrawPicture(*backdrop, {}, Box(0, 0, static_cast<float>(w), static_cast<float>(h)), Color::White());
+      for (int i = 0; i < 3; ++i)
+        p->DrawPicture(*backdrop, {}, Box(0, 0, static_cast<float>(w), static_cast<float>(h)), Color::White());
+      EXPECT_EQ(p->scaledCopyBytes(), frame == 0 ? 0 : static_cast<size_t>(w) * h * 4) << w << " x " << h;
     }
-    EXPECT_EQ(p->scaledCopyBytes(), static_cast<size_t>(w) * h * 4) << w << " x " << h;
     auto f = p->ReadFrame();
     EXPECT_EQ(At(*f, w / 2, h / 4), kRed);
     EXPECT_EQ(At(*f, w / 2, 3 * h / 4), kBlue);
